@@ -26,34 +26,29 @@ AnimatorStateMachine::AnimatorStateMachine(std::shared_ptr<const AnimatorControl
     }
 }
 
-bool AnimatorStateMachine::SetBool(std::string_view name, bool value)
+bool AnimatorStateMachine::Write(std::string_view name, AnimatorParameterType type, bool value)
 {
     int index = source ? source->FindParameter(name) : -1;
-    if (index < 0 || source->parameters()[static_cast<size_t>(index)].type != AnimatorParameterType::Bool) {
+    if (index < 0 || source->parameters()[static_cast<size_t>(index)].type != type) {
         return false;
     }
     values[static_cast<size_t>(index)] = value;
     return true;
 }
 
+bool AnimatorStateMachine::SetBool(std::string_view name, bool value)
+{
+    return Write(name, AnimatorParameterType::Bool, value);
+}
+
 bool AnimatorStateMachine::SetTrigger(std::string_view name)
 {
-    int index = source ? source->FindParameter(name) : -1;
-    if (index < 0 || source->parameters()[static_cast<size_t>(index)].type != AnimatorParameterType::Trigger) {
-        return false;
-    }
-    values[static_cast<size_t>(index)] = true;
-    return true;
+    return Write(name, AnimatorParameterType::Trigger, true);
 }
 
 bool AnimatorStateMachine::ResetTrigger(std::string_view name)
 {
-    int index = source ? source->FindParameter(name) : -1;
-    if (index < 0 || source->parameters()[static_cast<size_t>(index)].type != AnimatorParameterType::Trigger) {
-        return false;
-    }
-    values[static_cast<size_t>(index)] = false;
-    return true;
+    return Write(name, AnimatorParameterType::Trigger, false);
 }
 
 bool AnimatorStateMachine::GetBool(std::string_view name) const

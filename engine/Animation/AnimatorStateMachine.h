@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/Animation/AnimatorController.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
-
-class AnimatorController;
-struct AnimatorState;
-struct AnimatorTransition;
 
 // The playing side of a controller for one model: parameter values, the current state and how far it
 // has played. Knows nothing about transforms; the Animator samples the pose from it.
@@ -36,6 +34,7 @@ public:
     float normalizedTime() const;
 
 private:
+    bool Write(std::string_view name, AnimatorParameterType type, bool value);
     bool Holds(const AnimatorTransition& transition) const;
     void Take(const AnimatorTransition& transition);
     void FireEvents(float from, float to, std::vector<std::string>& firedEvents) const;

@@ -22,32 +22,6 @@ float Decay(float omega, float deltaTime)
 
 } // namespace
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed)
-{
-    if (deltaTime <= 0.0f) {
-        return current;
-    }
-    smoothTime = std::max(MinimumSmoothTime, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float decay = Decay(omega, deltaTime);
-
-    float originalTarget = target;
-    float maxChange = maxSpeed * smoothTime;
-    float change = std::clamp(current - target, -maxChange, maxChange);
-    target = current - change;
-
-    float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-
-    // Never pass the target: land on it and keep the velocity consistent with landing.
-    if ((originalTarget - current > 0.0f) == (output > originalTarget)) {
-        output = originalTarget;
-        velocity = (output - originalTarget) / deltaTime;
-    }
-    return output;
-}
-
 Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smoothTime, float deltaTime,
                    float maxSpeed)
 {
@@ -77,6 +51,16 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
         velocity = (output - originalTarget) / deltaTime;
     }
     return output;
+}
+
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed)
+{
+    // One axis of the vector form: the same spring, the same speed cap and the same landing rule.
+    Vector3 velocity3(velocity, 0.0f, 0.0f);
+    Vector3 output = SmoothDamp(Vector3(current, 0.0f, 0.0f), Vector3(target, 0.0f, 0.0f), velocity3, smoothTime,
+                                deltaTime, maxSpeed);
+    velocity = velocity3.x;
+    return output.x;
 }
 
 } // namespace engine

@@ -148,6 +148,16 @@ BackendProcess::~BackendProcess()
     Stop();
 }
 
+void BackendProcess::Kill()
+{
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        pid = -1;
+    }
+}
+
 void BackendProcess::Stop()
 {
     if (pid > 0) {

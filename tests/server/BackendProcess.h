@@ -55,6 +55,8 @@ public:
     int SetStatus(const std::string& email, const std::string& status) const;
 
     void Stop();
+    // Ends the server at once, with no chance to close its data file, as a crash or power cut would.
+    void Kill();
 
     static std::filesystem::path Executable();
     static std::string Encode(const Fields& fields);

@@ -17,7 +17,7 @@ using Load = BackendTest;
 
 constexpr int users = 6;
 constexpr int threadsPerUser = 2;
-constexpr int savesPerThread = 120;
+constexpr int savesPerThread = 250;
 
 std::string RecordText(int thread, int save)
 {
@@ -97,6 +97,37 @@ TEST_F(Load, ConcurrentSavesFromSeveralUsersLoseNothing)
         EXPECT_EQ(shared.dump(), nlohmann::json::parse(RecordText(shared["thread"], shared["save"])).dump());
         EXPECT_EQ(shared["thread"].get<int>() % users, user);
     }
+}
+
+// The same account asked for at once from many connections still ends up as one account.
+TEST_F(Load, RacingSignUpsMakeOneAccount)
+{
+    constexpr int racers = 8;
+    std::vector<Reply> registrations(racers);
+    std::vector<Reply> guests(racers);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < racers; ++i) {
+        threads.emplace_back([&, i] {
+            registrations[i] = server->Post(
+                "/user/register", {{"nickname", "Racer" + std::to_string(i)}, {"email", "race@example.com"}, {"password", "Secret123"}});
+            guests[i] = server->Post("/user/guest", {{"identifier", "shared-device"}});
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    int registered = 0;
+    std::set<std::string> guestNicknames;
+    for (int i = 0; i < racers; ++i) {
+        registered += registrations[i].success ? 1 : 0;
+        if (!registrations[i].success) {
+            EXPECT_EQ(registrations[i].message, "error_user_exists");
+        }
+        ASSERT_TRUE(guests[i].success) << guests[i].message;
+        guestNicknames.insert(guests[i].Data()["nickname"].get<std::string>());
+    }
+    EXPECT_EQ(registered, 1);
+    EXPECT_EQ(guestNicknames.size(), 1U);
 }
 
 } // namespace

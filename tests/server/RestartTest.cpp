@@ -30,5 +30,19 @@ TEST_F(ServerRestart, EverythingIsStillThereOnTheSameDataFile)
     EXPECT_TRUE(server->Post("/user/update/nickname", {{"token", token}, {"code", pending}, {"nickname", "Val"}}).success);
 }
 
+TEST_F(ServerRestart, AnsweredSavesSurviveAKilledServer)
+{
+    std::string token = ActiveAccount("wes@example.com");
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(server->Post("/storage/save", {{"token", token}, {"name", "Game"}, {"type", "GameData"},
+                                                   {"data", "{\"save\":" + std::to_string(i) + "}"}})
+                        .success);
+    }
+    server->Kill();
+    Restart();
+    EXPECT_EQ(server->Post("/storage/load", {{"token", token}, {"name", "Game"}, {"type", "GameData"}}).data,
+              "{\"save\":19}");
+}
+
 } // namespace
 } // namespace backend::test

@@ -204,6 +204,11 @@ void PhysicsWorld::Remove(Collider* collider)
     }
     Unbuild(**found);
     bodies.erase(found);
+    ForgetContacts(collider);
+}
+
+void PhysicsWorld::ForgetContacts(const Collider* collider)
+{
     std::uint64_t serial = collider->creationSerial();
     std::erase_if(touching, [serial](const auto& entry) {
         return entry.first.first == serial || entry.first.second == serial;
@@ -300,10 +305,7 @@ void PhysicsWorld::SyncIn(bool stepping)
         if (rebuild) {
             Unbuild(body);
             Build(body);
-            std::uint64_t serial = collider->creationSerial();
-            std::erase_if(touching, [serial](const auto& contact) {
-                return contact.first.first == serial || contact.first.second == serial;
-            });
+            ForgetContacts(collider);
         }
 
         Vector3 position = transform->position();

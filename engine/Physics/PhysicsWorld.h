@@ -58,6 +58,8 @@ private:
 
     Body* Find(const Collider* collider) const;
     bool Drives(const Collider* collider) const;
+    // Drops a collider's pairs without exit calls (it left the simulation or was rebuilt).
+    void ForgetContacts(const Collider* collider);
     // Copies transforms and settings into Bullet, rebuilding bodies whose kind or shape changed.
     void SyncIn(bool stepping);
     void Build(Body& body);

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#include "engine/Data/JsonRecord.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace engine {
+
+Result<Json> JsonRecord::ParseObject(std::string_view text)
+{
+    Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) {
+        return Result<Json>::Fail("not JSON");
+    }
+    if (!parsed.is_object()) {
+        return Result<Json>::Fail("not a JSON object");
+    }
+    return Result<Json>::Ok(std::move(parsed));
+}
+
+std::string JsonRecord::Dump(const Json& json)
+{
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+namespace json_record_detail {
+
+std::string JoinPath(const std::string& parent, std::string_view name)
+{
+    if (parent.empty()) {
+        return std::string(name);
+    }
+    std::string path = parent;
+    path += '.';
+    path += name;
+    return path;
+}
+
+std::string IndexPath(const std::string& parent, std::size_t index)
+{
+    return parent + "[" + std::to_string(index) + "]";
+}
+
+double ShortestDouble(float value)
+{
+    char buffer[32];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (error != std::errc()) {
+        return value;
+    }
+    *end = '\0';
+    return std::strtod(buffer, nullptr);
+}
+
+} // namespace json_record_detail
+} // namespace engine

@@ -5,6 +5,8 @@
 
 #include <libsecret/secret.h>
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+namespace engine {
+
+// The walker the mesh is built for and the voxel grid it is built on. Lengths are world units.
+struct NavMeshBuildSettings {
+    float agentRadius = 0.5f;
+    float agentHeight = 2.0f;
+    float agentClimb = 0.4f;      // highest step that can be walked up or down
+    float agentSlope = 45.0f;     // steepest walkable slope, degrees
+    float cellSize = 0.1666667f;  // a third of the radius keeps corners tight without a huge grid
+    float cellHeight = 0.1f;
+    float minRegionArea = 2.0f;   // smaller islands (in world square units) are dropped
+};
+
+} // namespace engine

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#include "engine/Platform/PlatformServices.h"
+
+#include "engine/Data/AssetCatalogue.h"
+#include "engine/Data/StringTables.h"
+#include "engine/Net/HttpClient.h"
+#include "engine/Platform/CloudServices.h"
+
+namespace engine {
+
+void PlatformServices::Poll()
+{
+    HttpClient::Default().Poll();
+    AssetCatalogue::Default().Poll();
+    StringTables::Default().Poll();
+    CloudServices::Default().Poll();
+}
+
+} // namespace engine

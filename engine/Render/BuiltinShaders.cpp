@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+#include "engine/Render/BuiltinShaders.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* MeshVertex = R"(#version 330 core
+in vec3 aPosition;
+in vec3 aNormal;
+in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vShadow;
+void main()
+{
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Lighting: ambient, one directional light with a shadow map, and up to eight point lamps whose light
+// falls to nothing at their range. Faces are lit from whichever side the camera sees.
+constexpr const char* LitFragmentBody = R"(
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform int uPointCount;
+uniform vec3 uPointPosition[8];
+uniform vec3 uPointColor[8];
+uniform float uPointRange[8];
+uniform sampler2D uShadowMap;
+uniform int uShadows;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vShadow;
+out vec4 fragColor;
+
+float Lit()
+{
+    if (uShadows == 0) {
+        return 1.0;
+    }
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
+        return 1.0;
+    }
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int x = -1; x <= 1; x += 2) {
+        for (int y = -1; y <= 1; y += 2) {
+            float depth = texture(uShadowMap, p.xy + vec2(x, y) * texel * 0.5).r;
+            lit += p.z - 0.003 > depth ? 0.0 : 1.0;
+        }
+    }
+    return lit * 0.25;
+}
+
+vec3 Light(vec3 normal)
+{
+    vec3 n = normalize(gl_FrontFacing ? normal : -normal);
+    vec3 light = uAmbient + uLightColor * max(dot(n, uLightDirection), 0.0) * Lit();
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLamp = uPointPosition[i] - vWorld;
+        float distance = length(toLamp);
+        float falloff = clamp(1.0 - distance / max(uPointRange[i], 0.0001), 0.0, 1.0);
+        light += uPointColor[i] * max(dot(n, toLamp / max(distance, 0.0001)), 0.0) * falloff * falloff;
+    }
+    return light;
+}
+)";
+
+constexpr const char* StandardFragment = R"(
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+void main()
+{
+    vec4 albedo = _Color * texture(_MainTex, vUv);
+    fragColor = vec4(albedo.rgb * Light(vNormal), albedo.a);
+}
+)";
+
+constexpr const char* CharacterFragment = R"(
+uniform vec4 _Color;
+uniform sampler2D _Base_Color;
+uniform sampler2D _Chest_Alpha;
+uniform sampler2D _Legs_Alpha;
+void main()
+{
+    if (texture(_Chest_Alpha, vUv).a < 0.5 || texture(_Legs_Alpha, vUv).a < 0.5) {
+        discard;
+    }
+    vec4 albedo = _Color * texture(_Base_Color, vUv);
+    fragColor = vec4(albedo.rgb * Light(vNormal), albedo.a);
+}
+)";
+
+constexpr const char* UnlitFragment = R"(#version 330 core
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+in vec2 vUv;
+out vec4 fragColor;
+void main()
+{
+    fragColor = _Color * texture(_MainTex, vUv);
+}
+)";
+
+constexpr const char* DepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// UI quads and particle billboards: positions already in their final space, colour per vertex.
+constexpr const char* QuadVertex = R"(#version 330 core
+in vec3 aPosition;
+in vec2 aUv;
+in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main()
+{
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+constexpr const char* QuadFragment = R"(#version 330 core
+uniform sampler2D uTexture;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main()
+{
+    fragColor = vColor * texture(uTexture, vUv);
+    if (fragColor.a <= 0.0) {
+        discard;
+    }
+}
+)";
+
+} // namespace
+
+std::optional<BuiltinShaders::Source> BuiltinShaders::Find(std::string_view name)
+{
+    const std::string lit = std::string("#version 330 core\n") + LitFragmentBody;
+    if (name == "Standard") {
+        return Source{MeshVertex, lit + StandardFragment};
+    }
+    if (name == "Character") {
+        return Source{MeshVertex, lit + CharacterFragment};
+    }
+    if (name == "Unlit") {
+        return Source{MeshVertex, UnlitFragment};
+    }
+    if (name == "Hidden/ShadowDepth") {
+        return Source{MeshVertex, DepthFragment};
+    }
+    if (name == "Hidden/Quad") {
+        return Source{QuadVertex, QuadFragment};
+    }
+    return std::nullopt;
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "server/Envelope.h"
+
+namespace backend {
+
+class Database;
+class FormFields;
+class Router;
+
+// Achievement values per user, by name. Owned by BackendServer.
+class AchievementRoutes {
+public:
+    explicit AchievementRoutes(Database& database);
+    void Bind(Router& router);
+
+private:
+    // {"achievements": [{"name", "value"}...]} in the order the achievements were first set.
+    Envelope Get(const FormFields& fields);
+    Envelope Set(const FormFields& fields);
+
+    Database& database;
+};
+
+} // namespace backend

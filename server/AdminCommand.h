@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "server/User.h"
+
+#include "engine/Core/Result.h"
+
+#include <filesystem>
+#include <string_view>
+
+namespace backend {
+
+// Maintenance done on the data file directly, without the network: used by administrators and by tests
+// to put an account in any status (banned, deleted, unconfirmed) that the game must handle.
+class AdminCommand {
+public:
+    static engine::Status SetStatus(const std::filesystem::path& data, std::string_view email, UserStatus status);
+};
+
+} // namespace backend

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "server/PasswordHasher.h"
+#include "server/User.h"
+
+#include "engine/Core/Result.h"
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace backend {
+
+// The command line of pibo-backend. Defaults: port 8787, the data file and outbox in the player's data
+// directory (where tools/play puts them), this build's version, status Active, codes valid 15 minutes.
+struct ServerOptions {
+    struct StatusChange {
+        std::string email;
+        UserStatus status;
+    };
+
+    int port = 8787;
+    std::filesystem::path data;
+    std::filesystem::path outbox;
+    std::string version;
+    bool active = true;
+    std::chrono::milliseconds codeLifetime = std::chrono::minutes(15);
+    PasswordHasher::Cost passwordCost = PasswordHasher::Cost::Interactive;
+    // The admin command: change one account's status in the data file and exit without listening.
+    std::optional<StatusChange> setStatus;
+    bool help = false;
+
+    static engine::Result<ServerOptions> Parse(int argc, const char* const* argv);
+    static const char* Usage();
+};
+
+} // namespace backend

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace backend::test {
+
+using Fields = std::vector<std::pair<std::string, std::string>>;
+
+// One reply as the game sees it, plus what the HTTP layer said.
+struct Reply {
+    int httpStatus = 0;
+    bool success = false;
+    std::string message;
+    std::string data;
+    bool isEnvelope = false;
+
+    nlohmann::json Data() const { return nlohmann::json::parse(data, nullptr, false); }
+};
+
+// The built pibo-backend executable, started on a free loopback port with its data file and outbox in
+// a directory of the test's own, and stopped (SIGTERM, then waited for) when destroyed.
+class BackendProcess {
+public:
+    explicit BackendProcess(std::filesystem::path directory, std::vector<std::string> extraArguments = {});
+    ~BackendProcess();
+    BackendProcess(const BackendProcess&) = delete;
+    BackendProcess& operator=(const BackendProcess&) = delete;
+
+    bool running() const { return pid > 0; }
+    int port() const { return listeningPort; }
+    const std::filesystem::path& dataFile() const { return data; }
+    std::filesystem::path outboxFile() const { return directory / "outbox.txt"; }
+    std::filesystem::path logFile() const { return directory / "backend.log"; }
+
+    // Form-encodes the fields in the given order, as the game does.
+    Reply Post(const std::string& path, const Fields& fields) const;
+    Reply Get(const std::string& path) const;
+    // Sends a body exactly as given, for malformed requests.
+    Reply PostRaw(const std::string& path, const std::string& body, const std::string& contentType) const;
+
+    // The newest code mailed to the address, or empty when none was.
+    std::string LastCodeFor(const std::string& email) const;
+    // The outbox lines, each parsed.
+    std::vector<nlohmann::json> Mails() const;
+
+    // Runs `pibo-backend --set-status EMAIL STATUS --data <this data file>` and returns its exit code.
+    int SetStatus(const std::string& email, const std::string& status) const;
+
+    void Stop();
+    // Ends the server at once, with no chance to close its data file, as a crash or power cut would.
+    void Kill();
+
+    static std::filesystem::path Executable();
+    static std::string Encode(const Fields& fields);
+
+private:
+    std::filesystem::path directory;
+    std::filesystem::path data;
+    pid_t pid = -1;
+    int listeningPort = 0;
+};
+
+} // namespace backend::test

@@ -7,6 +7,7 @@
 #include "engine/Scene/Handle.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneManager.h"
+#include "engine/Scene/Transform.h"
 
 namespace Orvalis {
 

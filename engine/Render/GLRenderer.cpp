@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Render/GLRenderer.h"
 
+#include "engine/App/Application.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Render/BuiltinShaders.h"
 #include "engine/Render/Camera.h"
@@ -46,7 +47,12 @@ struct GLRenderer::Lighting {
     std::vector<Light*> lamps;
 };
 
-GLRenderer::GLRenderer() : ui(std::make_unique<UIPainter>(textCache, quads)) {}
+GLRenderer::GLRenderer() : ui(std::make_unique<UIPainter>(textCache, quads))
+{
+    // The window's context ends with the application; what is freed after quitting (the scenes, the
+    // shared primitives and shaders) must not reach for its GL names.
+    quitHook = Application::AddQuitHook([] { GLContextGeneration::Advance(); });
+}
 
 GLRenderer::~GLRenderer() = default;
 
@@ -62,8 +68,13 @@ void GLRenderer::Render()
     }
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    width = Screen::width() > 0 ? Screen::width() : viewport[2];
-    height = Screen::height() > 0 ? Screen::height() : viewport[3];
+    // The viewport is the drawable the window set up for this frame; cameras map to the Screen, so
+    // the two are kept one.
+    if (viewport[2] > 0 && viewport[3] > 0 && (Screen::width() != viewport[2] || Screen::height() != viewport[3])) {
+        Screen::SetSize(viewport[2], viewport[3]);
+    }
+    width = Screen::width();
+    height = Screen::height();
     if (width <= 0 || height <= 0) {
         return;
     }

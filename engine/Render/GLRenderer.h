@@ -58,6 +58,7 @@ private:
     QuadBatch quads;
     TextRasterizer textCache;
     std::unique_ptr<UIPainter> ui;
+    Subscription quitHook;
 };
 
 } // namespace engine

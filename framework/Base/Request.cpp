@@ -20,10 +20,8 @@ std::string Refusal(const std::string& uri)
     if (!url) {
         return url.error();
     }
-    if (url->scheme == "http" && !url->IsLoopback()) {
-        return "plain http is allowed only to this machine; use https for " + url->host;
-    }
-    return {};
+    engine::Status safe = url->CheckCarriesSecretsSafely();
+    return safe ? std::string() : safe.error();
 }
 
 void Complete(const std::string& uri, const std::string& error, const std::string& body, const Request::Callback& callback)

@@ -77,6 +77,14 @@ bool Url::IsLoopback() const
     return false;
 }
 
+engine::Status Url::CheckCarriesSecretsSafely() const
+{
+    if (scheme == "http" && !IsLoopback()) {
+        return engine::Status::Fail("plain http is allowed only to this machine; use https for " + host);
+    }
+    return engine::Status::Ok();
+}
+
 std::string Url::Origin() const
 {
     return scheme + "://" + host + (port.empty() ? "" : ":" + port);

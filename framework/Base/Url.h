@@ -22,6 +22,10 @@ struct Url {
     // localhost, 127.0.0.0/8 or [::1]: traffic that never leaves this machine.
     bool IsLoopback() const;
 
+    // Form fields carry tokens and passwords, so plain http may only go to this machine; https may go
+    // anywhere. Fails with the reason otherwise.
+    engine::Status CheckCarriesSecretsSafely() const;
+
     // scheme://host[:port], without a trailing "/".
     std::string Origin() const;
 };

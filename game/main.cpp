@@ -4,6 +4,7 @@
 //   --screenshot FILE  write the last frame to FILE (PNG) when quitting
 #include "engine/App/Application.h"
 #include "engine/Core/Log.h"
+#include "engine/UI/EventSystem.h"
 
 #include <charconv>
 #include <string_view>
@@ -29,5 +30,6 @@ int main(int argc, char** argv)
         }
     }
     engine::Application::targetFrameRate(30);
+    engine::EventSystem::Install();
     return engine::Application::Run(options);
 }

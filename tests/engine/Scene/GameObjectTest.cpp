@@ -166,6 +166,45 @@ TEST_F(SceneTest, HookThatDeactivatesItsObjectDuringTheCascadeKeepsEnableDisable
     EXPECT_FALSE(parent->activeSelf());
 }
 
+TEST_F(SceneTest, FrameHooksReachOnlyLiveComponentsAndStartWaitsForTheFirstLiveFrame)
+{
+    GameObject* object = GameObject::Create("o");
+    Recorder* recorder = object->AddComponent<Recorder>(true);
+    recorder->enabled(false);
+    GameObject* hidden = GameObject::Create("h");
+    hidden->AddComponent<Recorder>(true);
+    hidden->SetActive(false);
+    Calls().clear();
+    Frame();
+    EXPECT_EQ(TakeCalls(), Strings{});
+    recorder->enabled(true);
+    Frame();
+    EXPECT_EQ(TakeCalls(), (Strings{"o.OnEnable", "o.Start", "o.FixedUpdate", "o.Update", "o.LateUpdate"}));
+}
+
+// Disables a later sibling during Update: the sibling must not get its Update in that same walk.
+class SiblingDisabler : public Component {
+public:
+    Component* victim = nullptr;
+
+protected:
+    void Update() override
+    {
+        Calls().push_back("disabler.Update");
+        victim->enabled(false);
+    }
+};
+
+TEST_F(SceneTest, ComponentDisabledDuringTheUpdateWalkIsSkipped)
+{
+    GameObject* object = GameObject::Create("o");
+    auto* disabler = object->AddComponent<SiblingDisabler>();
+    disabler->victim = object->AddComponent<Recorder>(true);
+    Frame();
+    EXPECT_EQ(TakeCalls(), (Strings{"o.Awake", "o.OnEnable", "o.Start", "o.FixedUpdate", "disabler.Update",
+                                    "o.OnDisable"}));
+}
+
 struct Base : Component {};
 struct Derived : Base {};
 struct Other : Component {};

@@ -39,6 +39,9 @@ public:
     bool activeInHierarchy() const { return hierarchyActive; }
     // Cascades to the descendants whose own flag is set; see Component.h for the hook order.
     void SetActive(bool value);
+    // Counts the times this object left the active hierarchy, so a routine can tell that its object was
+    // switched off even when it was switched on again before the routine looked.
+    std::uint64_t deactivationCount() const { return deactivations; }
 
     int layer() const { return layerIndex; }
     void layer(int value) { layerIndex = value; }
@@ -153,6 +156,7 @@ private:
     int layerIndex = 0;
     bool selfActive = true;
     bool hierarchyActive = false;
+    std::uint64_t deactivations = 0;
     bool staticMark = false;
     // Set while a builder or factory is still making this object: hooks wait until it returns.
     bool holdHooks = false;

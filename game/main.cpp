@@ -2,8 +2,13 @@
 // The game's entry: reads the command line and runs the application at 30 frames per second.
 //   --frames N         quit cleanly after N frames
 //   --screenshot FILE  write the last frame to FILE (PNG) when quitting
+//   --test-scene       show the renderer's test scene
 #include "engine/App/Application.h"
+#include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Log.h"
+#include "engine/Render/GLRenderer.h"
+#include "engine/Render/RenderTestScene.h"
+#include "engine/Scene/SceneManager.h"
 
 #include <charconv>
 #include <string_view>
@@ -11,6 +16,7 @@
 int main(int argc, char** argv)
 {
     engine::Application::RunOptions options;
+    bool testScene = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         bool hasValue = i + 1 < argc;
@@ -23,11 +29,23 @@ int main(int argc, char** argv)
             }
         } else if (argument == "--screenshot" && hasValue) {
             options.screenshotPath = argv[++i];
+        } else if (argument == "--test-scene") {
+            testScene = true;
         } else {
-            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE)", argument);
+            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene)", argument);
             return 2;
         }
     }
     engine::Application::targetFrameRate(30);
-    return engine::Application::Run(options);
+    // A failed device has already fallen back to the silent one or logged why there is no sound.
+    (void)engine::AudioDevice::Open();
+    engine::GLRenderer renderer;
+    renderer.Attach();
+    if (testScene) {
+        engine::SceneManager::Register(0, "RenderTest", [](engine::Scene&) { engine::RenderTestScene::Build(); });
+        engine::SceneManager::LoadSceneAdditive(0);
+    }
+    const int exitCode = engine::Application::Run(options);
+    engine::AudioDevice::Close();
+    return exitCode;
 }

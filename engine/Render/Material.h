@@ -15,7 +15,7 @@ namespace engine {
 class Shader;
 class Texture;
 
-enum class RenderMode { Opaque, Transparent };
+enum class BlendMode { Opaque, Transparent };
 
 // A shader and the values of its properties, set by property name ("_Color", "_MainTex",
 // "_Base_Color", "_Chest_Alpha", ...). Shared materials are assets; a renderer that changes one takes
@@ -35,8 +35,8 @@ public:
     void name(std::string value) { materialName = std::move(value); }
     const std::shared_ptr<Shader>& shader() const { return program; }
     void shader(std::shared_ptr<Shader> value) { program = std::move(value); }
-    RenderMode renderMode() const { return mode; }
-    void renderMode(RenderMode value) { mode = value; }
+    BlendMode blendMode() const { return mode; }
+    void blendMode(BlendMode value) { mode = value; }
 
     void SetColor(std::string_view property, Color value);
     void SetFloat(std::string_view property, float value);
@@ -64,7 +64,7 @@ private:
 
     std::string materialName;
     std::shared_ptr<Shader> program;
-    RenderMode mode = RenderMode::Opaque;
+    BlendMode mode = BlendMode::Opaque;
     std::map<std::string, Value, std::less<>> values;
 };
 

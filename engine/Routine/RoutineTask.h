@@ -19,7 +19,7 @@ struct RoutineTask {
 
     std::uint64_t id = 0;
     Handle<Component> owner;
-    std::uint64_t ownerDeactivations = 0; // the owner object's count when the routine started
+    std::uint32_t ownerDeactivations = 0; // the owner object's count when the routine started
     Routine::Handle root; // destroyed by the scheduler, taking any awaited routine with it
     Routine::Handle current;
     Wait wait = Wait::None;

@@ -4,7 +4,9 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -14,7 +16,6 @@
 namespace engine {
 
 class Scene;
-class Transform;
 
 // A node of a scene: a name, an active flag, a layer, a static mark, a Transform (always the first
 // component) and the components added to it. Owned by its Scene; it owns its components. Create objects
@@ -28,8 +29,10 @@ public:
     template <typename TTransform = Transform>
     static GameObject* Create(std::string name, Transform* parent = nullptr)
     {
-        static_assert(std::is_base_of_v<Transform, TTransform>, "the transform type must derive from Transform");
-        return CreateWith(std::move(name), parent, nullptr, [] { return std::unique_ptr<Transform>(new TTransform()); });
+        static_assert(std::is_base_of_v<Transform, TTransform>,
+                      "the transform type must derive from Transform");
+        return CreateWith(std::move(name), parent, nullptr,
+                          [] { return std::unique_ptr<Transform>(new TTransform()); });
     }
 
     const std::string& name() const { return objectName; }
@@ -39,9 +42,9 @@ public:
     bool activeInHierarchy() const { return hierarchyActive; }
     // Cascades to the descendants whose own flag is set; see Component.h for the hook order.
     void SetActive(bool value);
-    // Counts the times this object left the active hierarchy, so a routine can tell that its object was
-    // switched off even when it was switched on again before the routine looked.
-    std::uint64_t deactivationCount() const { return deactivations; }
+    // Counts the times this object stopped being active in the hierarchy (tear-down included), so work
+    // tied to one activation (a routine) can tell it has ended even if the object came back since.
+    std::uint32_t deactivationCount() const { return deactivations; }
 
     int layer() const { return layerIndex; }
     void layer(int value) { layerIndex = value; }
@@ -53,8 +56,7 @@ public:
     Handle<GameObject> handle() const { return Handle<GameObject>(const_cast<GameObject*>(this)); }
 
     // On an active object Awake and OnEnable run before this returns; Start waits for the next update.
-    template <typename T, typename... Args>
-    T* AddComponent(Args&&... args)
+    template <typename T, typename... Args> T* AddComponent(Args&&... args)
     {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         static_assert(!std::is_base_of_v<Transform, T>, "the transform is chosen when the object is created");
@@ -66,8 +68,7 @@ public:
         return added;
     }
 
-    template <typename T>
-    T* GetComponent() const
+    template <typename T> T* GetComponent() const
     {
         for (const auto& component : components) {
             if (auto* typed = dynamic_cast<T*>(component.get())) {
@@ -77,8 +78,7 @@ public:
         return nullptr;
     }
 
-    template <typename T>
-    std::vector<T*> GetComponents() const
+    template <typename T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> found;
         for (const auto& component : components) {
@@ -91,8 +91,7 @@ public:
 
     // This object first, then its descendants depth first in sibling order. Without includeInactive,
     // objects inactive in the hierarchy are skipped.
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const
     {
         T* found = nullptr;
         VisitSubtree(includeInactive, [&found](const GameObject* object) {
@@ -102,8 +101,7 @@ public:
         return found;
     }
 
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<T*> found;
         VisitSubtree(includeInactive, [&found](const GameObject* object) {
@@ -116,8 +114,7 @@ public:
     }
 
     // This object first, then its ancestors up to the root.
-    template <typename T>
-    T* GetComponentInParent(bool includeInactive = false) const
+    template <typename T> T* GetComponentInParent(bool includeInactive = false) const
     {
         for (const GameObject* object = this; object != nullptr; object = object->parentObject()) {
             if (includeInactive || object->activeInHierarchy()) {
@@ -138,7 +135,8 @@ private:
     friend class Scene;
 
     using TransformFactory = std::unique_ptr<Transform> (*)();
-    static GameObject* CreateWith(std::string name, Transform* parent, Scene* scene, TransformFactory makeTransform);
+    static GameObject* CreateWith(std::string name, Transform* parent, Scene* scene,
+                                  TransformFactory makeTransform);
     static GameObject* SetConstructingOwner(GameObject* object);
 
     GameObject() = default;
@@ -154,9 +152,9 @@ private:
     Transform* transformComponent = nullptr;
     Scene* ownerScene = nullptr;
     int layerIndex = 0;
+    std::uint32_t deactivations = 0;
     bool selfActive = true;
     bool hierarchyActive = false;
-    std::uint64_t deactivations = 0;
     bool staticMark = false;
     // Set while a builder or factory is still making this object: hooks wait until it returns.
     bool holdHooks = false;

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/Core/Math.h"
+
+namespace engine {
+
+class Camera;
+class QuadBatch;
+class TextRasterizer;
+
+// Draws the UI's canvases for GLRenderer: screen-space canvases over everything, world-space ones with
+// each camera. Borrows the renderer's quad batch and text cache.
+class UIPainter {
+public:
+    UIPainter(TextRasterizer& text, QuadBatch& quads) : textCache(text), batch(quads) {}
+
+    void DrawScreenSpace(int width, int height);
+    void DrawWorldSpace(const Camera& camera, const Matrix4& viewProjection);
+
+private:
+    TextRasterizer& textCache;
+    QuadBatch& batch;
+};
+
+} // namespace engine

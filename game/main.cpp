@@ -9,6 +9,7 @@
 #include "engine/Render/GLRenderer.h"
 #include "engine/Render/RenderTestScene.h"
 #include "engine/Scene/SceneManager.h"
+#include "engine/UI/EventSystem.h"
 
 #include <charconv>
 #include <string_view>
@@ -37,6 +38,7 @@ int main(int argc, char** argv)
         }
     }
     engine::Application::targetFrameRate(30);
+    engine::EventSystem::Install();
     // A failed device has already fallen back to the silent one or logged why there is no sound.
     (void)engine::AudioDevice::Open();
     engine::GLRenderer renderer;

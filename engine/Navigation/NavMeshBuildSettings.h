@@ -10,7 +10,9 @@ struct NavMeshBuildSettings {
     float agentClimb = 0.4f;      // highest step that can be walked up or down
     float agentSlope = 45.0f;     // steepest walkable slope, degrees
     float cellSize = 0.1666667f;  // a third of the radius keeps corners tight without a huge grid
-    float cellHeight = 0.1f;
+    // Walkable heights come out about one cell above the true surface; a fine cell keeps agents
+    // within a few centimetres of the floor at little cost (columns still merge into few spans).
+    float cellHeight = 0.02f;
     float minRegionArea = 2.0f;   // smaller islands (in world square units) are dropped
 };
 

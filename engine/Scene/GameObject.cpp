@@ -81,6 +81,9 @@ void GameObject::RefreshActive()
         return;
     }
     hierarchyActive = now;
+    if (!now) {
+        ++deactivations;
+    }
     for (std::size_t i = 0; i < components.size(); ++i) {
         components[i]->Sync();
         if (hierarchyActive != now) {

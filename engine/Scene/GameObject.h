@@ -4,7 +4,9 @@
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
 #include "engine/Scene/Object.h"
+#include "engine/Scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -14,7 +16,6 @@
 namespace engine {
 
 class Scene;
-class Transform;
 
 // A node of a scene: a name, an active flag, a layer, a static mark, a Transform (always the first
 // component) and the components added to it. Owned by its Scene; it owns its components. Create objects
@@ -39,6 +40,9 @@ public:
     bool activeInHierarchy() const { return hierarchyActive; }
     // Cascades to the descendants whose own flag is set; see Component.h for the hook order.
     void SetActive(bool value);
+    // Counts the times this object stopped being active in the hierarchy (tear-down included), so work
+    // tied to one activation (a routine) can tell it has ended even if the object came back since.
+    std::uint32_t deactivationCount() const { return deactivations; }
 
     int layer() const { return layerIndex; }
     void layer(int value) { layerIndex = value; }
@@ -151,6 +155,7 @@ private:
     Transform* transformComponent = nullptr;
     Scene* ownerScene = nullptr;
     int layerIndex = 0;
+    std::uint32_t deactivations = 0;
     bool selfActive = true;
     bool hierarchyActive = false;
     bool staticMark = false;

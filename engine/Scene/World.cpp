@@ -232,6 +232,9 @@ void World::TearDownTree(GameObject* root)
         }
     }
     for (GameObject* node : nodes) {
+        if (node->hierarchyActive) {
+            ++node->deactivations;
+        }
         node->hierarchyActive = false;
     }
     for (GameObject* node : nodes) {
@@ -360,13 +363,15 @@ void World::LoadNow(Operation& operation)
     Registration registration = registered->second; // the builder may register again
     scenes.push_back(std::make_unique<Scene>(operation.buildIndex, registration.name));
     Scene* scene = scenes.back().get();
-    if (active == untitled) {
-        active = scene;
+    // The first real scene takes over from an untitled scene that holds nothing; an untitled scene with
+    // objects stays active, so objects made later do not land in a scene that may be unloaded.
+    if (active == nullptr || (active == untitled && untitled->objectCount() == 0)) {
         if (untitled != nullptr && untitled->objectCount() == 0) {
             auto found = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == untitled; });
             scenes.erase(found);
             untitled = nullptr;
         }
+        active = scene;
     }
     Scene* outer = buildingScene;
     buildingScene = scene;

@@ -55,7 +55,8 @@ protected:
     }
     void TearDown() override { Application::Reset(); }
 
-    static void Frame(int count = 1) { Application::StepFrames(count, 1.0f / 30.0f); }
+    // One fixed step per frame keeps the recorded frames short.
+    static void Frame(int count = 1) { Application::StepFrames(count, 1.0f / 50.0f); }
     static std::vector<std::string> TakeCalls()
     {
         std::vector<std::string> taken;

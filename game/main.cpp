@@ -43,11 +43,11 @@ int main(int argc, char** argv)
         }
     }
     engine::Application::targetFrameRate(ApplicationInitializer::frameRate);
+    engine::EventSystem::Install();
     // A failed device has already fallen back to the silent one or logged why there is no sound.
     (void)engine::AudioDevice::Open();
     engine::GLRenderer renderer;
     renderer.Attach();
-    engine::EventSystem::Install();
     // HTTP, assets, string tables and the cloud services complete their work here, once per frame.
     engine::Subscription platformPoll =
         engine::Application::AddPhaseHook(engine::FramePhase::Input, [] { engine::PlatformServices::Poll(); });
@@ -58,7 +58,6 @@ int main(int argc, char** argv)
     }
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
     const int exitCode = engine::Application::Run(options);
-    engine::EventSystem::Uninstall();
     engine::AudioDevice::Close();
     return exitCode;
 }

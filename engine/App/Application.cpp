@@ -74,6 +74,12 @@ void HandlePlatformEvent(const SDL_Event& event)
 
 } // namespace
 
+Event<const SDL_Event&>& Application::platformEvents()
+{
+    static Event<const SDL_Event&> events;
+    return events;
+}
+
 Subscription Application::AddPhaseHook(FramePhase phase, std::function<void()> hook)
 {
     return PhaseHooks()[static_cast<std::size_t>(phase)].Add(std::move(hook));
@@ -214,7 +220,10 @@ int Application::Run(const RunOptions& options)
     }
     std::unique_ptr<Window> window = std::move(opened).value();
     mainWindow = window.get();
-    Subscription platformEvents = window->events().Add(HandlePlatformEvent);
+    Subscription forward = window->events().Add([](const SDL_Event& event) {
+        HandlePlatformEvent(event);
+        platformEvents().Raise(event);
+    });
     frameLimit = options.frames;
     pendingScreenshot = options.screenshotPath;
     screenshotWritten = false;
@@ -228,8 +237,9 @@ int Application::Run(const RunOptions& options)
         previous = frameStart;
         RunFrame(static_cast<float>(std::min(real, static_cast<double>(MaximumDeltaTime))), real);
         if (frameRateCap > 0) {
-            std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(
-                                                           std::chrono::duration<double>(1.0 / frameRateCap)));
+            std::this_thread::sleep_until(frameStart +
+                                          std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(1.0 / frameRateCap)));
         }
     }
     if (!pendingScreenshot.empty() && !screenshotWritten) {
@@ -237,7 +247,7 @@ int Application::Run(const RunOptions& options)
         RenderPhase(true);
     }
     FinishQuit();
-    platformEvents.Reset();
+    forward.Reset();
     mainWindow = nullptr;
     window.reset();
     Log::Info("Application: stopped after {} frames", Time::frames);

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "engine/App/FramePhase.h"
+#include "engine/Core/Event.h"
 #include "engine/Core/Subscription.h"
 
 #include <functional>
 #include <string>
+
+union SDL_Event;
 
 namespace engine {
 
@@ -59,6 +62,9 @@ public:
 
     // Null on the manual clock.
     static Window* window() { return mainWindow; }
+    // Every event of the window, raised at the start of the Input phase. It exists before Run opens the
+    // window, so input can subscribe at start-up.
+    static Event<const SDL_Event&>& platformEvents();
 
     // Back to a fresh start for the next test: clock at zero, no quit, scenes torn down, one-shot
     // callbacks and queued work dropped. Phase and quit hooks stay with their subscribers.

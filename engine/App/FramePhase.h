@@ -8,8 +8,8 @@ namespace engine {
 // hooks, LateUpdate before the LateUpdate hooks). After Render, objects destroyed during the frame are
 // freed.
 enum class FramePhase {
-    Input,      // read the platform's input; queued main-thread work and scene loads follow it
-    FixedStep,  // once per 1/50 s of game time that has passed (physics)
+    Input,     // read the platform's input; queued main-thread work and scene loads follow it
+    FixedStep, // once per 1/50 s of game time that has passed (physics)
     Update,
     Routines,
     Tweens,

@@ -24,7 +24,8 @@ int videoUsers = 0;
 Result<std::unique_ptr<Window>> Window::Open(const Options& options)
 {
     if (videoUsers == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        return Result<std::unique_ptr<Window>>::Fail(fmt::format("Window: SDL could not start video: {}", SDL_GetError()));
+        return Result<std::unique_ptr<Window>>::Fail(
+            fmt::format("Window: SDL could not start video: {}", SDL_GetError()));
     }
     ++videoUsers;
     auto fail = [](std::string reason) {
@@ -41,8 +42,9 @@ Result<std::unique_ptr<Window>> Window::Open(const Options& options)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
-    SDL_Window* handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                          options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* handle =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
     if (handle == nullptr) {
         return fail(fmt::format("Window: SDL could not open a window: {}", SDL_GetError()));
     }
@@ -56,7 +58,8 @@ Result<std::unique_ptr<Window>> Window::Open(const Options& options)
     // The application holds the frame rate itself; waiting for vertical sync as well would halve it.
     SDL_GL_SetSwapInterval(0);
     Log::Info("Window: {}x{} with OpenGL {} ({})", options.width, options.height,
-              reinterpret_cast<const char*>(glGetString(GL_VERSION)), reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return Result<std::unique_ptr<Window>>::Ok(std::unique_ptr<Window>(new Window(handle, context)));
 }
 

@@ -15,8 +15,7 @@ namespace engine {
 // raise begins: listeners added during a raise are first called by the next raise, and a listener removed
 // during a raise is not called after its removal, even when it was in the snapshot. A listener may also
 // destroy the event itself; no further listener is called then.
-template <typename... Args>
-class Event {
+template <typename... Args> class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -73,7 +72,8 @@ private:
 
         void Remove(std::uint64_t id) override
         {
-            auto found = std::find_if(entries.begin(), entries.end(), [id](const auto& e) { return e->id == id; });
+            auto found =
+                std::find_if(entries.begin(), entries.end(), [id](const auto& e) { return e->id == id; });
             if (found != entries.end()) {
                 (*found)->removed = true;
                 entries.erase(found);

@@ -13,8 +13,7 @@
 namespace engine {
 
 namespace detail {
-template <typename T>
-struct PromiseState {
+template <typename T> struct PromiseState {
     std::optional<T> value;
     std::vector<std::function<void(const T&)>> continuations;
 };
@@ -24,8 +23,7 @@ struct PromiseState {
 // to whoever waits. Everything runs on the main thread: a continuation added to a completed promise runs
 // at once, otherwise it runs inside Complete. A second Complete is a bookkeeping fault: it is logged as an
 // error and ignored, so no continuation ever runs twice.
-template <typename T>
-class Promise {
+template <typename T> class Promise {
 public:
     Promise() : state(std::make_shared<detail::PromiseState<T>>()) {}
 
@@ -68,8 +66,7 @@ private:
 };
 
 // The valueless form: completion only.
-template <>
-class Promise<void> {
+template <> class Promise<void> {
 public:
     bool Complete()
     {

@@ -20,7 +20,10 @@ public:
 class Subscription {
 public:
     Subscription() = default;
-    Subscription(std::weak_ptr<detail::ListenerListBase> list, std::uint64_t id) : owner(std::move(list)), listener(id) {}
+    Subscription(std::weak_ptr<detail::ListenerListBase> list, std::uint64_t id)
+        : owner(std::move(list)), listener(id)
+    {
+    }
     ~Subscription() { Reset(); }
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;

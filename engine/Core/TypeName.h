@@ -7,8 +7,7 @@
 namespace engine {
 
 namespace detail {
-template <typename T>
-constexpr std::string_view RawTypeName()
+template <typename T> constexpr std::string_view RawTypeName()
 {
     // GCC and Clang spell the template argument inside the function signature: "... [with T = ns::X]"
     // or "... [T = ns::X]".
@@ -27,8 +26,7 @@ std::string DottedTypeName(std::string_view raw);
 
 // The full name of a type with its namespaces joined by '.', as the game names service objects:
 // TypeName<Orvalis::AudioManager>() is "Orvalis.AudioManager", a type in no namespace is just its name.
-template <typename T>
-std::string TypeName()
+template <typename T> std::string TypeName()
 {
     return detail::DottedTypeName(detail::RawTypeName<T>());
 }

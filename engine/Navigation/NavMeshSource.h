@@ -11,8 +11,8 @@ namespace engine {
 struct NavMeshGeometry;
 
 // Marks its object as walkable geometry for the NavMeshSurface above it. The geometry is the triangles
-// given to SetTriangles (in the object's local space), or else the box colliders on the object, whether
-// or not they or any renderer are enabled.
+// given to SetTriangles (in the object's local space), else the meshes of the object's mesh renderers,
+// else its box colliders; renderers and colliders count whether or not they are enabled.
 class NavMeshSource : public Component {
 public:
     // Counter-clockwise seen from the side a triangle faces, three indices per triangle.

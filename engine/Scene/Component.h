@@ -18,7 +18,12 @@ class Transform;
 
 // Frame phases a component can take part in; a component is listed for a phase only when its class
 // overrides the hook, so one that does not override Update costs nothing per frame.
-enum ComponentPhase : unsigned { PhaseNone = 0, PhaseUpdate = 1u << 0, PhaseFixedUpdate = 1u << 1, PhaseLateUpdate = 1u << 2 };
+enum ComponentPhase : unsigned {
+    PhaseNone = 0,
+    PhaseUpdate = 1u << 0,
+    PhaseFixedUpdate = 1u << 1,
+    PhaseLateUpdate = 1u << 2
+};
 
 // Base of every behaviour on a GameObject, which owns it. Subclasses override only the hooks they need;
 // game code never calls hooks itself. What holds when each hook runs:
@@ -60,14 +65,15 @@ public:
 
     // The phases T overrides. A hook declared private or protected in T counts as overridden (it can only
     // be T's own), which is exactly when naming it from here fails.
-    template <typename T>
-    static constexpr unsigned OverriddenPhases()
+    template <typename T> static constexpr unsigned OverriddenPhases()
     {
         unsigned phases = PhaseNone;
         if constexpr (!requires { requires std::same_as<decltype(&T::Update), void (Component::*)()>; }) {
             phases |= PhaseUpdate;
         }
-        if constexpr (!requires { requires std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>; }) {
+        if constexpr (!requires {
+                          requires std::same_as<decltype(&T::FixedUpdate), void (Component::*)()>;
+                      }) {
             phases |= PhaseFixedUpdate;
         }
         if constexpr (!requires { requires std::same_as<decltype(&T::LateUpdate), void (Component::*)()>; }) {

@@ -12,8 +12,7 @@ namespace engine {
 namespace {
 
 // Walks by index: a hook may add components to the same object, which then hear later messages only.
-template <typename Send>
-void ToLiveComponents(GameObject* object, Send send)
+template <typename Send> void ToLiveComponents(GameObject* object, Send send)
 {
     if (object == nullptr) {
         return;

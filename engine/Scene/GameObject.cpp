@@ -23,10 +23,13 @@ GameObject* GameObject::SetConstructingOwner(GameObject* object)
     return previous;
 }
 
-GameObject* GameObject::CreateWith(std::string name, Transform* parent, Scene* scene, TransformFactory makeTransform)
+GameObject* GameObject::CreateWith(std::string name, Transform* parent, Scene* scene,
+                                   TransformFactory makeTransform)
 {
     World& world = World::Get();
-    Scene* target = parent != nullptr ? parent->gameObject()->scene() : scene != nullptr ? scene : world.CreationScene();
+    Scene* target = parent != nullptr  ? parent->gameObject()->scene()
+                    : scene != nullptr ? scene
+                                       : world.CreationScene();
 
     std::unique_ptr<GameObject> owned(new GameObject());
     GameObject* object = owned.get();

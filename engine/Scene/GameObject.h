@@ -29,8 +29,10 @@ public:
     template <typename TTransform = Transform>
     static GameObject* Create(std::string name, Transform* parent = nullptr)
     {
-        static_assert(std::is_base_of_v<Transform, TTransform>, "the transform type must derive from Transform");
-        return CreateWith(std::move(name), parent, nullptr, [] { return std::unique_ptr<Transform>(new TTransform()); });
+        static_assert(std::is_base_of_v<Transform, TTransform>,
+                      "the transform type must derive from Transform");
+        return CreateWith(std::move(name), parent, nullptr,
+                          [] { return std::unique_ptr<Transform>(new TTransform()); });
     }
 
     const std::string& name() const { return objectName; }
@@ -54,8 +56,7 @@ public:
     Handle<GameObject> handle() const { return Handle<GameObject>(const_cast<GameObject*>(this)); }
 
     // On an active object Awake and OnEnable run before this returns; Start waits for the next update.
-    template <typename T, typename... Args>
-    T* AddComponent(Args&&... args)
+    template <typename T, typename... Args> T* AddComponent(Args&&... args)
     {
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         static_assert(!std::is_base_of_v<Transform, T>, "the transform is chosen when the object is created");
@@ -67,8 +68,7 @@ public:
         return added;
     }
 
-    template <typename T>
-    T* GetComponent() const
+    template <typename T> T* GetComponent() const
     {
         for (const auto& component : components) {
             if (auto* typed = dynamic_cast<T*>(component.get())) {
@@ -78,8 +78,7 @@ public:
         return nullptr;
     }
 
-    template <typename T>
-    std::vector<T*> GetComponents() const
+    template <typename T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> found;
         for (const auto& component : components) {
@@ -92,8 +91,7 @@ public:
 
     // This object first, then its descendants depth first in sibling order. Without includeInactive,
     // objects inactive in the hierarchy are skipped.
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const
     {
         T* found = nullptr;
         VisitSubtree(includeInactive, [&found](const GameObject* object) {
@@ -103,8 +101,7 @@ public:
         return found;
     }
 
-    template <typename T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
+    template <typename T> std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const
     {
         std::vector<T*> found;
         VisitSubtree(includeInactive, [&found](const GameObject* object) {
@@ -117,8 +114,7 @@ public:
     }
 
     // This object first, then its ancestors up to the root.
-    template <typename T>
-    T* GetComponentInParent(bool includeInactive = false) const
+    template <typename T> T* GetComponentInParent(bool includeInactive = false) const
     {
         for (const GameObject* object = this; object != nullptr; object = object->parentObject()) {
             if (includeInactive || object->activeInHierarchy()) {
@@ -139,7 +135,8 @@ private:
     friend class Scene;
 
     using TransformFactory = std::unique_ptr<Transform> (*)();
-    static GameObject* CreateWith(std::string name, Transform* parent, Scene* scene, TransformFactory makeTransform);
+    static GameObject* CreateWith(std::string name, Transform* parent, Scene* scene,
+                                  TransformFactory makeTransform);
     static GameObject* SetConstructingOwner(GameObject* object);
 
     GameObject() = default;

@@ -19,17 +19,13 @@ std::uint64_t ObjectIdOf(const Object* object);
 // A weak reference to a scene object or component: slot and generation packed in 64 bits, zero is empty.
 // It reads as null once the object has been freed at the end of the frame it was destroyed in. This is
 // the only reference that may be kept past one call; T is GameObject or any Component type.
-template <typename T>
-class Handle {
+template <typename T> class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : packed(detail::ObjectIdOf(object)) {}
     template <typename U>
-        requires std::convertible_to<U*, T*>
-    Handle(const Handle<U>& other) : packed(other.id())
-    {
-    }
+    requires std::convertible_to<U*, T*> Handle(const Handle<U>& other) : packed(other.id()) {}
 
     T* get() const
     {
@@ -51,7 +47,9 @@ private:
 
 } // namespace engine
 
-template <typename T>
-struct std::hash<engine::Handle<T>> {
-    std::size_t operator()(const engine::Handle<T>& handle) const noexcept { return std::hash<std::uint64_t>{}(handle.id()); }
+template <typename T> struct std::hash<engine::Handle<T>> {
+    std::size_t operator()(const engine::Handle<T>& handle) const noexcept
+    {
+        return std::hash<std::uint64_t>{}(handle.id());
+    }
 };

@@ -39,7 +39,9 @@ bool IsActiveInHierarchy(const Component* component)
 
 } // namespace detail
 
-Object::Object() : id(World::Get().Register(this)), serial(World::Get().NextSerial()) {}
+Object::Object() : id(World::Get().Register(this)), serial(World::Get().NextSerial())
+{
+}
 
 Object::~Object()
 {

@@ -44,12 +44,12 @@ public:
 
     // The first component of type T (subclasses included) on an object active in the hierarchy, in
     // creation order across every loaded scene and the objects kept across loads; null when none.
-    template <typename T>
-    static T* FindFirstObjectOfType()
+    template <typename T> static T* FindFirstObjectOfType()
     {
         T* found = nullptr;
         detail::VisitComponentsInCreationOrder([&found](Component* component) {
-            if (auto* typed = dynamic_cast<T*>(component); typed != nullptr && detail::IsActiveInHierarchy(component)) {
+            if (auto* typed = dynamic_cast<T*>(component);
+                typed != nullptr && detail::IsActiveInHierarchy(component)) {
                 found = typed;
                 return true;
             }
@@ -59,8 +59,7 @@ public:
     }
 
     // Every component of type T in creation order; objects inactive in the hierarchy only on request.
-    template <typename T>
-    static std::vector<T*> FindObjectsOfType(bool includeInactive = false)
+    template <typename T> static std::vector<T*> FindObjectsOfType(bool includeInactive = false)
     {
         std::vector<T*> found;
         detail::VisitComponentsInCreationOrder([&](Component* component) {

@@ -30,8 +30,10 @@ public:
     template <typename TTransform = Transform>
     GameObject* CreateObject(std::string name, Transform* parent = nullptr)
     {
-        static_assert(std::is_base_of_v<Transform, TTransform>, "the transform type must derive from Transform");
-        return GameObject::CreateWith(std::move(name), parent, this, [] { return std::unique_ptr<Transform>(new TTransform()); });
+        static_assert(std::is_base_of_v<Transform, TTransform>,
+                      "the transform type must derive from Transform");
+        return GameObject::CreateWith(std::move(name), parent, this,
+                                      [] { return std::unique_ptr<Transform>(new TTransform()); });
     }
 
 private:

@@ -12,8 +12,8 @@ class Scene;
 
 // Scenes registered by build index with a builder, loaded additively and unloaded on a later frame. A
 // loaded scene becomes the active one when no scene is active or the active one is the untitled scene
-// (where objects go before any scene is loaded) and holds nothing; the empty untitled scene then goes. Objects marked with DontDestroyOnLoad live in a scene of their own
-// that no unload touches.
+// (where objects go before any scene is loaded) and holds nothing; the empty untitled scene then goes.
+// Objects marked with DontDestroyOnLoad live in a scene of their own that no unload touches.
 class SceneManager {
 public:
     using Builder = std::function<void(Scene& scene)>;

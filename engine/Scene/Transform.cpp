@@ -50,7 +50,8 @@ void Transform::localScale(Vector3 value)
 
 Matrix4 Transform::localToWorldMatrix() const
 {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPos) * glm::mat4_cast(localRot) * glm::scale(Matrix4(1.0f), localScl);
+    Matrix4 local = glm::translate(Matrix4(1.0f), localPos) * glm::mat4_cast(localRot) *
+                    glm::scale(Matrix4(1.0f), localScl);
     return parentTransform != nullptr ? parentTransform->localToWorldMatrix() * local : local;
 }
 
@@ -165,7 +166,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     }
     for (const Transform* ancestor = newParent; ancestor != nullptr; ancestor = ancestor->parentTransform) {
         if (ancestor == this) {
-            Log::Error("Transform: '{}' cannot become a child of itself or of its own descendant", object->name());
+            Log::Error("Transform: '{}' cannot become a child of itself or of its own descendant",
+                       object->name());
             return;
         }
     }
@@ -184,7 +186,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     if (worldPositionStays) {
         Vector3 parentScale = newParent != nullptr ? newParent->lossyScale() : Vector3(1, 1, 1);
         localPos = newParent != nullptr ? newParent->InverseTransformPoint(worldPosition) : worldPosition;
-        localRot = newParent != nullptr ? glm::normalize(glm::inverse(newParent->rotation()) * worldRotation) : worldRotation;
+        localRot = newParent != nullptr ? glm::normalize(glm::inverse(newParent->rotation()) * worldRotation)
+                                        : worldRotation;
         localScl = Vector3(SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
                            SafeDivide(worldScale.z, parentScale.z));
     }

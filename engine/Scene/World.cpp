@@ -15,8 +15,7 @@ namespace {
 
 constexpr std::uint64_t SlotMask = 0xffffffffu;
 
-template <typename T>
-std::vector<T> Take(std::vector<T>& queue)
+template <typename T> std::vector<T> Take(std::vector<T>& queue)
 {
     std::vector<T> taken;
     taken.swap(queue);
@@ -263,7 +262,8 @@ void World::FreeTree(GameObject* root)
     siblings.erase(std::remove(siblings.begin(), siblings.end(), root->transform()), siblings.end());
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         auto& owned = (*node)->ownerScene->objects;
-        auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& o) { return o.get() == *node; });
+        auto found =
+            std::find_if(owned.begin(), owned.end(), [&](const auto& o) { return o.get() == *node; });
         if (found != owned.end()) {
             std::unique_ptr<GameObject> freed = std::move(*found);
             owned.erase(found);
@@ -281,7 +281,8 @@ void World::TearDownComponent(Component* component)
         component->OnDestroy();
     }
     auto& owned = component->owner->components;
-    auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == component; });
+    auto found =
+        std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == component; });
     if (found != owned.end()) {
         std::unique_ptr<Component> freed = std::move(*found);
         owned.erase(found);
@@ -297,7 +298,8 @@ void World::MoveSubtree(GameObject* root, Scene* target)
         if (from == target) {
             continue;
         }
-        auto found = std::find_if(from->objects.begin(), from->objects.end(), [&](const auto& o) { return o.get() == node; });
+        auto found = std::find_if(from->objects.begin(), from->objects.end(),
+                                  [&](const auto& o) { return o.get() == node; });
         if (found != from->objects.end()) {
             target->objects.push_back(std::move(*found));
             from->objects.erase(found);
@@ -367,7 +369,8 @@ void World::LoadNow(Operation& operation)
     // objects stays active, so objects made later do not land in a scene that may be unloaded.
     if (active == nullptr || (active == untitled && untitled->objectCount() == 0)) {
         if (untitled != nullptr && untitled->objectCount() == 0) {
-            auto found = std::find_if(scenes.begin(), scenes.end(), [&](const auto& s) { return s.get() == untitled; });
+            auto found = std::find_if(scenes.begin(), scenes.end(),
+                                      [&](const auto& s) { return s.get() == untitled; });
             scenes.erase(found);
             untitled = nullptr;
         }

@@ -61,16 +61,18 @@ TEST_F(ApplicationTest, FrameRunsItsPhasesInOrder)
              {FramePhase::Tweens, "Tweens"},
              {FramePhase::LateUpdate, "LateUpdateHook"},
              {FramePhase::AfterFrame, "AfterFrameHook"}}) {
-        hooks.push_back(Application::AddPhaseHook(phase, [name = std::string(name)] { calls.push_back(name); }));
+        hooks.push_back(
+            Application::AddPhaseHook(phase, [name = std::string(name)] { calls.push_back(name); }));
     }
     GameObject::Create("o")->AddComponent<FrameRecorder>()->destroySelfInUpdate = true;
     Application::CallAfterFrame([] { calls.push_back("AfterFrame"); });
     Dispatcher::Post([] { calls.push_back("Dispatched"); });
 
     Application::StepFrame(0.02f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"Input", "Dispatched", "FixedUpdate", "FixedStep", "Update", "UpdateHook",
-                                               "Routines", "Tweens", "LateUpdate", "LateUpdateHook", "AfterFrame",
-                                               "AfterFrameHook", "Render", "OnDestroy"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"Input", "Dispatched", "FixedUpdate", "FixedStep", "Update",
+                                        "UpdateHook", "Routines", "Tweens", "LateUpdate", "LateUpdateHook",
+                                        "AfterFrame", "AfterFrameHook", "Render", "OnDestroy"}));
 }
 
 TEST_F(ApplicationTest, FixedStepsRunAtFiftyHertzWhateverTheFrameRate)
@@ -80,8 +82,8 @@ TEST_F(ApplicationTest, FixedStepsRunAtFiftyHertzWhateverTheFrameRate)
         int frames;
         int steps;
     };
-    for (Case c : {Case{0.02f, 10, 10}, Case{1.0f / 30.0f, 3, 5}, Case{1.0f / 30.0f, 30, 50}, Case{0.01f, 4, 2},
-                   Case{1.0f / 60.0f, 6, 5}}) {
+    for (Case c : {Case{0.02f, 10, 10}, Case{1.0f / 30.0f, 3, 5}, Case{1.0f / 30.0f, 30, 50},
+                   Case{0.01f, 4, 2}, Case{1.0f / 60.0f, 6, 5}}) {
         Application::Reset();
         int steps = 0;
         Subscription hook = Application::AddPhaseHook(FramePhase::FixedStep, [&] { ++steps; });
@@ -122,7 +124,8 @@ TEST_F(ApplicationTest, QuitFinishesTheFrameRunsQuitHooksOnceThenTearsDown)
     Subscription quitInUpdate = Application::AddPhaseHook(FramePhase::Update, [] { Application::Quit(); });
     Application::StepFrame(0.02f);
     EXPECT_TRUE(Application::isQuitting());
-    EXPECT_EQ(calls, (std::vector<std::string>{"FixedUpdate", "Update", "LateUpdate", "QuitHook", "OnDestroy"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"FixedUpdate", "Update", "LateUpdate", "QuitHook", "OnDestroy"}));
     Application::StepFrames(3, 0.02f);
     EXPECT_EQ(Time::frameCount(), 1);
     EXPECT_EQ(quitHooks, 1);

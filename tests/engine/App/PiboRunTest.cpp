@@ -12,7 +12,8 @@ namespace {
 
 std::uint32_t BigEndian(const unsigned char* bytes)
 {
-    return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) | (std::uint32_t(bytes[2]) << 8) | bytes[3];
+    return (std::uint32_t(bytes[0]) << 24) | (std::uint32_t(bytes[1]) << 16) |
+           (std::uint32_t(bytes[2]) << 8) | bytes[3];
 }
 
 TEST(Pibo, QuitsAfterTheGivenFramesAndWritesTheLastFrameAsPng)
@@ -23,8 +24,8 @@ TEST(Pibo, QuitsAfterTheGivenFramesAndWritesTheLastFrameAsPng)
     std::filesystem::create_directories(out.parent_path());
     std::filesystem::remove(out);
 
-    std::string command = "\"" + (std::filesystem::path(binary) / "pibo").string() + "\" --frames 3 --screenshot \"" +
-                          out.string() + "\"";
+    std::string command = "\"" + (std::filesystem::path(binary) / "pibo").string() +
+                          "\" --frames 3 --screenshot \"" + out.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
 
     std::ifstream png(out, std::ios::binary);
@@ -42,7 +43,8 @@ TEST(Pibo, RefusesABadFrameCount)
 {
     const char* binary = std::getenv("PIBO_BINARY_DIR");
     ASSERT_NE(binary, nullptr);
-    std::string command = "\"" + (std::filesystem::path(binary) / "pibo").string() + "\" --frames zero 2>/dev/null";
+    std::string command =
+        "\"" + (std::filesystem::path(binary) / "pibo").string() + "\" --frames zero 2>/dev/null";
     EXPECT_NE(std::system(command.c_str()), 0);
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "engine/App/Window.h"
 #include "engine/App/Application.h"
 #include "engine/App/Time.h"
-#include "engine/App/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ namespace {
 std::filesystem::path OutputPath(const char* name)
 {
     const char* binary = std::getenv("PIBO_BINARY_DIR");
-    std::filesystem::path dir = std::filesystem::path(binary != nullptr ? binary : ".") / "test-data" / "window";
+    std::filesystem::path dir =
+        std::filesystem::path(binary != nullptr ? binary : ".") / "test-data" / "window";
     std::filesystem::create_directories(dir);
     std::filesystem::remove(dir / name);
     return dir / name;

@@ -4,6 +4,8 @@
 #include "engine/Navigation/NavMeshSource.h"
 #include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Render/MeshRenderer.h"
+#include "engine/Render/PrimitiveMesh.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 
@@ -193,6 +195,17 @@ TEST_F(NavMeshAgentTest, SurfaceReadsMarkedGeometryOfActiveObjectsOnly)
     floor->SetActive(true);
     floor->GetComponent<NavMeshSource>()->enabled(false);
     EXPECT_FALSE(house->Build().ok()) << "an unmarked object is not walkable geometry";
+
+    // A drawn floor, its renderer switched off: the mesh is the geometry, and the agent walks on it.
+    GameObject* rug = GameObject::Create("rug", house->transform());
+    auto* renderer = rug->AddComponent<MeshRenderer>();
+    renderer->mesh(PrimitiveMesh::Plane(Vector2(6.0f, 6.0f)));
+    renderer->enabled(false);
+    rug->AddComponent<NavMeshSource>();
+    ASSERT_TRUE(house->Build().ok());
+    NavMeshAgent* agent = Agent(Vector3(-2.0f, 0.0f, -2.0f));
+    EXPECT_TRUE(agent->isOnNavMesh());
+    EXPECT_FALSE(agent->Warp(Vector3(-6.0f, 0.0f, -6.0f))) << "only the rug is walkable now";
 }
 
 TEST_F(NavMeshAgentTest, StoppedAgentKeepsItsPathAndResetPathDropsIt)

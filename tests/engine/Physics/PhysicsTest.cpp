@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -152,6 +153,42 @@ TEST_F(PhysicsTest, FrozenRotationKeepsATiltedBoxFromTurning)
     EXPECT_EQ(body->angularVelocity().x, 0.0f);
     EXPECT_EQ(body->angularVelocity().y, 0.0f);
     EXPECT_NEAR(body->angularVelocity().z, 3.0f, 0.1f);
+}
+
+TEST_F(PhysicsTest, HangingBlockIsReleasedLandsAndFreezesInPlace)
+{
+    Box("floor", Vector3(0.0f, -0.5f, 0.0f), Vector3(10.0f, 1.0f, 10.0f));
+    GameObject* block = Box("block", Vector3(0.0f, 4.0f, 0.0f), Vector3(1.0f));
+    Rigidbody* body = Body(block);
+    auto* collider = block->GetComponent<BoxCollider>();
+    // Hanging from the hook: no gravity, no collider, moved by code every frame.
+    body->useGravity(false);
+    collider->enabled(false);
+    for (int frame = 0; frame < 30; ++frame) {
+        block->transform()->position(Vector3(std::sin(frame * 0.1f), 4.0f, 0.0f));
+        Application::StepFrame(1.0f / 30.0f);
+    }
+    EXPECT_NEAR(block->transform()->position().x, std::sin(29 * 0.1f), 1e-5f);
+
+    // Released: turns about z only, falls and lands.
+    body->constraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationY);
+    body->useGravity(true);
+    collider->enabled(true);
+    Seconds(2.0f);
+    EXPECT_NEAR(block->transform()->position().y, 0.5f, 0.03f);
+
+    // Frozen on every axis: a second block dropped on it leaves it exactly where it is.
+    body->constraints(RigidbodyConstraints::FreezeAll);
+    block->isStatic(true);
+    Application::StepFrame(1.0f / 30.0f);
+    const Vector3 rest = block->transform()->position();
+    const Quaternion restRotation = block->transform()->rotation();
+    GameObject* next = Box("next", rest + Vector3(0.3f, 3.0f, 0.0f), Vector3(1.0f));
+    Body(next);
+    Seconds(2.0f);
+    EXPECT_EQ(block->transform()->position(), rest);
+    EXPECT_EQ(block->transform()->rotation(), restRotation);
+    EXPECT_GT(next->transform()->position().y, 1.2f) << "the second block stands on the frozen one";
 }
 
 TEST_F(PhysicsTest, TriggerReportsEnterAndExitOnceEachToBothSides)

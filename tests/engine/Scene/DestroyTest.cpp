@@ -52,7 +52,8 @@ TEST_F(SceneTest, DestroyedObjectStaysReadableUntilTheFrameEndsThenTearsDownPare
 
     EXPECT_EQ(destroyer->readInUpdate, "p+recorder");
     EXPECT_EQ(destroyer->readInLateUpdate, "p");
-    EXPECT_EQ(TakeCalls(), (Strings{"p.Start", "c.Start", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+    EXPECT_EQ(TakeCalls(),
+              (Strings{"p.Start", "c.Start", "p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
     EXPECT_FALSE(parentHandle);
     EXPECT_FALSE(childHandle);
     EXPECT_FALSE(recorderHandle);
@@ -64,7 +65,8 @@ TEST_F(SceneTest, DestroyedObjectIsFreedOnlyAfterRender)
     GameObject* object = GameObject::Create("o");
     Handle<GameObject> handle = object;
     std::vector<bool> aliveAtRender;
-    Subscription render = Application::AddPhaseHook(FramePhase::Render, [&] { aliveAtRender.push_back(bool(handle)); });
+    Subscription render =
+        Application::AddPhaseHook(FramePhase::Render, [&] { aliveAtRender.push_back(bool(handle)); });
     Object::Destroy(object);
     EXPECT_TRUE(object->destroyRequested());
     EXPECT_TRUE(handle); // still there between frames too

@@ -77,11 +77,16 @@ TEST_F(SceneTest, ActivationCascadesParentFirstInSiblingOrder)
         Strings expected;
     };
     const std::vector<Case> cases = {
-        {"deactivate the root", [](Tree&) {}, [](Tree& t) { t.a->SetActive(false); },
+        {"deactivate the root",
+         [](Tree&) {},
+         [](Tree& t) { t.a->SetActive(false); },
          {"a.OnDisable", "b.OnDisable", "d.OnDisable", "c.OnDisable"}},
-        {"reactivate the root", [](Tree& t) { t.a->SetActive(false); }, [](Tree& t) { t.a->SetActive(true); },
+        {"reactivate the root",
+         [](Tree& t) { t.a->SetActive(false); },
+         [](Tree& t) { t.a->SetActive(true); },
          {"a.OnEnable", "b.OnEnable", "d.OnEnable", "c.OnEnable"}},
-        {"a child inactive by itself stays out", [](Tree& t) { t.b->SetActive(false); },
+        {"a child inactive by itself stays out",
+         [](Tree& t) { t.b->SetActive(false); },
          [](Tree& t) {
              t.a->SetActive(false);
              t.a->SetActive(true);
@@ -92,9 +97,12 @@ TEST_F(SceneTest, ActivationCascadesParentFirstInSiblingOrder)
              t.b->SetActive(false);
              t.a->SetActive(false);
          },
-         [](Tree& t) { t.b->SetActive(true); }, {}},
-        {"sibling order follows SetSiblingIndex", [](Tree& t) { t.c->transform()->SetAsFirstSibling(); },
-         [](Tree& t) { t.a->SetActive(false); }, {"a.OnDisable", "c.OnDisable", "b.OnDisable", "d.OnDisable"}},
+         [](Tree& t) { t.b->SetActive(true); },
+         {}},
+        {"sibling order follows SetSiblingIndex",
+         [](Tree& t) { t.c->transform()->SetAsFirstSibling(); },
+         [](Tree& t) { t.a->SetActive(false); },
+         {"a.OnDisable", "c.OnDisable", "b.OnDisable", "d.OnDisable"}},
         {"moving under an inactive parent disables, moving back enables",
          [](Tree& t) { t.c->SetActive(false); },
          [](Tree& t) {
@@ -102,8 +110,10 @@ TEST_F(SceneTest, ActivationCascadesParentFirstInSiblingOrder)
              t.b->transform()->SetParent(t.a->transform());
          },
          {"b.OnDisable", "d.OnDisable", "b.OnEnable", "d.OnEnable"}},
-        {"a disabled component is skipped", [](Tree& t) { t.b->GetComponent<Recorder>()->enabled(false); },
-         [](Tree& t) { t.a->SetActive(false); }, {"a.OnDisable", "d.OnDisable", "c.OnDisable"}},
+        {"a disabled component is skipped",
+         [](Tree& t) { t.b->GetComponent<Recorder>()->enabled(false); },
+         [](Tree& t) { t.a->SetActive(false); },
+         {"a.OnDisable", "d.OnDisable", "c.OnDisable"}},
     };
     for (const Case& c : cases) {
         Application::Reset();
@@ -125,7 +135,8 @@ TEST_F(SceneTest, FirstActivationRunsAwakeThenOnEnablePerObjectAndSkipsOnEnableO
     tree.c->GetComponent<Recorder>()->enabled(false);
     EXPECT_TRUE(TakeCalls().empty()); // nothing runs on an inactive object
     tree.a->SetActive(true);
-    EXPECT_EQ(TakeCalls(), (Strings{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "d.Awake", "d.OnEnable", "c.Awake"}));
+    EXPECT_EQ(TakeCalls(), (Strings{"a.Awake", "a.OnEnable", "b.Awake", "b.OnEnable", "d.Awake", "d.OnEnable",
+                                    "c.Awake"}));
     tree.c->GetComponent<Recorder>()->enabled(true);
     EXPECT_EQ(TakeCalls(), (Strings{"c.OnEnable"}));
 }
@@ -153,6 +164,45 @@ TEST_F(SceneTest, HookThatDeactivatesItsObjectDuringTheCascadeKeepsEnableDisable
     EXPECT_EQ(TakeCalls(), (Strings{"OnEnable", "OnDisable"}));
     EXPECT_FALSE(child->activeInHierarchy());
     EXPECT_FALSE(parent->activeSelf());
+}
+
+TEST_F(SceneTest, FrameHooksReachOnlyLiveComponentsAndStartWaitsForTheFirstLiveFrame)
+{
+    GameObject* object = GameObject::Create("o");
+    Recorder* recorder = object->AddComponent<Recorder>(true);
+    recorder->enabled(false);
+    GameObject* hidden = GameObject::Create("h");
+    hidden->AddComponent<Recorder>(true);
+    hidden->SetActive(false);
+    Calls().clear();
+    Frame();
+    EXPECT_EQ(TakeCalls(), Strings{});
+    recorder->enabled(true);
+    Frame();
+    EXPECT_EQ(TakeCalls(), (Strings{"o.OnEnable", "o.Start", "o.FixedUpdate", "o.Update", "o.LateUpdate"}));
+}
+
+// Disables a later sibling during Update: the sibling must not get its Update in that same walk.
+class SiblingDisabler : public Component {
+public:
+    Component* victim = nullptr;
+
+protected:
+    void Update() override
+    {
+        Calls().push_back("disabler.Update");
+        victim->enabled(false);
+    }
+};
+
+TEST_F(SceneTest, ComponentDisabledDuringTheUpdateWalkIsSkipped)
+{
+    GameObject* object = GameObject::Create("o");
+    auto* disabler = object->AddComponent<SiblingDisabler>();
+    disabler->victim = object->AddComponent<Recorder>(true);
+    Frame();
+    EXPECT_EQ(TakeCalls(), (Strings{"o.Awake", "o.OnEnable", "o.Start", "o.FixedUpdate", "disabler.Update",
+                                    "o.OnDisable"}));
 }
 
 struct Base : Component {};
@@ -201,7 +251,8 @@ TEST(ComponentPhases, OnlyOverriddenFrameHooksAreListedWhateverTheirAccess)
     static_assert(Component::OverriddenPhases<Quiet>() == PhaseNone);
     static_assert(Component::OverriddenPhases<Ticking>() == PhaseUpdate);
     static_assert(Component::OverriddenPhases<Late>() == (PhaseLateUpdate | PhaseFixedUpdate));
-    static_assert(Component::OverriddenPhases<Recorder>() == (PhaseUpdate | PhaseFixedUpdate | PhaseLateUpdate));
+    static_assert(Component::OverriddenPhases<Recorder>() ==
+                  (PhaseUpdate | PhaseFixedUpdate | PhaseLateUpdate));
 }
 
 } // namespace

@@ -37,7 +37,8 @@ TEST_F(SceneTest, FirstObjectOfTypeSkipsInactiveObjectsAndFindsSubclassesInCreat
 
 TEST_F(SceneTest, LookupSpansLoadedScenesAndObjectsKeptAcrossLoads)
 {
-    SceneManager::Register(3, "Extra", [](Scene& scene) { scene.CreateObject("inScene")->AddComponent<Unrelated>(); });
+    SceneManager::Register(3, "Extra",
+                           [](Scene& scene) { scene.CreateObject("inScene")->AddComponent<Unrelated>(); });
     GameObject* kept = GameObject::Create("kept");
     kept->AddComponent<Service>();
     SceneManager::DontDestroyOnLoad(kept);

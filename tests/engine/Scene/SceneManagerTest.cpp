@@ -100,10 +100,13 @@ TEST_F(SceneTest, FailedLoadsAndUnloadsCallBackWithFailureOnALaterFrame)
     RegisterMinigame();
     LogCapture log;
     std::vector<std::string> results;
-    SceneManager::LoadSceneAdditive(9, [&](Scene* s) { results.push_back(s == nullptr ? "load9 failed" : "load9"); });
+    SceneManager::LoadSceneAdditive(
+        9, [&](Scene* s) { results.push_back(s == nullptr ? "load9 failed" : "load9"); });
     SceneManager::UnloadScene(1, [&](bool ok) { results.push_back(ok ? "unload1" : "unload1 failed"); });
-    SceneManager::LoadSceneAdditive(1, [&](Scene* s) { results.push_back(s == nullptr ? "load1 failed" : "load1"); });
-    SceneManager::LoadSceneAdditive(1, [&](Scene* s) { results.push_back(s == nullptr ? "again failed" : "again"); });
+    SceneManager::LoadSceneAdditive(
+        1, [&](Scene* s) { results.push_back(s == nullptr ? "load1 failed" : "load1"); });
+    SceneManager::LoadSceneAdditive(
+        1, [&](Scene* s) { results.push_back(s == nullptr ? "again failed" : "again"); });
     EXPECT_TRUE(results.empty());
     Frame();
     EXPECT_EQ(results, (Strings{"load9 failed", "unload1 failed", "load1", "again failed"}));

@@ -2,8 +2,8 @@
 #include "Recorder.h"
 
 #include "engine/Core/LogCapture.h"
-#include "engine/Scene/SceneManager.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneManager.h"
 #include "engine/Scene/Transform.h"
 
 #include <glm/gtc/epsilon.hpp>
@@ -16,8 +16,9 @@ namespace {
     if (glm::all(glm::epsilonEqual(actual, expected, 1e-4f))) {
         return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") != (" << expected.x
-                                         << ", " << expected.y << ", " << expected.z << ")";
+    return ::testing::AssertionFailure()
+           << "(" << actual.x << ", " << actual.y << ", " << actual.z << ") != (" << expected.x << ", "
+           << expected.y << ", " << expected.z << ")";
 }
 
 TEST_F(SceneTest, WorldAndLocalSpacesFollowTheParent)
@@ -41,7 +42,8 @@ TEST_F(SceneTest, WorldAndLocalSpacesFollowTheParent)
         {"child inherits rotation", child->forward(), Vector3(1, 0, 0)},
         {"lossy scale", child->lossyScale(), Vector3(2, 2, 2)},
         {"transform point", parent->transform()->TransformPoint(Vector3(0, 1, 1)), Vector3(12, 2, 0)},
-        {"inverse transform point", parent->transform()->InverseTransformPoint(Vector3(12, 2, 0)), Vector3(0, 1, 1)},
+        {"inverse transform point", parent->transform()->InverseTransformPoint(Vector3(12, 2, 0)),
+         Vector3(0, 1, 1)},
         {"child euler angles", child->eulerAngles(), Vector3(0, 90, 0)},
         {"matrix origin", Vector3(child->localToWorldMatrix()[3]), Vector3(12, 0, 0)},
     };

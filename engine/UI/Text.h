@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/UI/Alignment.h"
+#include "engine/UI/FontStyle.h"
+#include "engine/UI/Graphic.h"
+
+#include <string>
+
+namespace engine {
+
+// What happens to lines that do not fit the rectangle's height: drawn past it, or cut off.
+enum class TextOverflow { Overflow, Truncate };
+
+// A text drawn inside its rectangle. The renderer draws displayText() (the content, upper-cased when the
+// style says so) in the font face the style picks, at fontSize canvas units, aligned and wrapped as
+// set, in color() times the groups' alpha. Sizes for layout come from TextMeasure.
+class Text : public Graphic {
+public:
+    static constexpr const char* defaultFont = "DejaVuSans";
+
+    const std::string& text() const { return content; }
+    void text(std::string value) { content = std::move(value); }
+    const std::string& font() const { return fontName; }
+    void font(std::string value) { fontName = std::move(value); }
+    int fontSize() const { return size; }
+    void fontSize(int value) { size = value; }
+    FontStyle fontStyle() const { return style; }
+    void fontStyle(FontStyle value) { style = value; }
+    Alignment alignment() const { return align; }
+    void alignment(Alignment value) { align = value; }
+    // Breaks lines at spaces to fit the rectangle's width.
+    bool wrapping() const { return wrap; }
+    void wrapping(bool value) { wrap = value; }
+    TextOverflow overflow() const { return overflowMode; }
+    void overflow(TextOverflow value) { overflowMode = value; }
+
+    // The content as it shows: upper-cased (full Unicode case rules) when the style has UpperCase.
+    std::string displayText() const;
+    // The size the text wants: its natural width, and its height when wrapped to widthLimit (zero or
+    // less: unwrapped). Canvas units.
+    Vector2 PreferredSize(float widthLimit = 0.0f) const;
+
+private:
+    std::string content;
+    std::string fontName = defaultFont;
+    int size = 14;
+    FontStyle style = FontStyle::Normal;
+    Alignment align = Alignment::UpperLeft;
+    bool wrap = true;
+    TextOverflow overflowMode = TextOverflow::Overflow;
+};
+
+} // namespace engine

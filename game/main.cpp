@@ -4,6 +4,7 @@
 //   --frames N         quit cleanly after N frames
 //   --screenshot FILE  write the last frame to FILE (PNG) when quitting
 //   --test-scene       show the renderer's test scene instead of the game
+//   --hold-startup     keep start-up waiting after its last service, with the progress screen up
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/Audio/AudioDevice.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
 {
     engine::Application::RunOptions options;
     bool testScene = false;
+    bool holdStartup = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         bool hasValue = i + 1 < argc;
@@ -37,8 +39,10 @@ int main(int argc, char** argv)
             options.screenshotPath = argv[++i];
         } else if (argument == "--test-scene") {
             testScene = true;
+        } else if (argument == "--hold-startup") {
+            holdStartup = true;
         } else {
-            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene)", argument);
+            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene, --hold-startup)", argument);
             return 2;
         }
     }
@@ -54,7 +58,7 @@ int main(int argc, char** argv)
     if (testScene) {
         engine::SceneManager::Register(0, "RenderTest", [](engine::Scene&) { engine::RenderTestScene::Build(); });
     } else {
-        HouseScene::Register();
+        HouseScene::Register(holdStartup);
     }
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
     const int exitCode = engine::Application::Run(options);

@@ -14,6 +14,7 @@
 #include "framework/Menu/MenuWidgets.h"
 #include "framework/Menu/MessageMenuTemplate.h"
 #include "game/ApplicationInitializer.h"
+#include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
 
 namespace {
@@ -32,7 +33,7 @@ Orvalis::ApplicationAsset LoadApplicationAsset()
 
 } // namespace
 
-void HouseScene::Build(engine::Scene& scene)
+void HouseScene::Build(engine::Scene& scene, bool holdStartup)
 {
     (void)scene; // objects made while the builder runs go into the scene being built
 
@@ -53,6 +54,11 @@ void HouseScene::Build(engine::Scene& scene)
     if (engine::Status order = Orvalis::StartupOrder::Check(names); !order) {
         engine::Log::Error("HouseScene: the start-up order breaks a rule: {}", order.error());
     }
+    if (holdStartup) {
+        engine::GameObject* hold = engine::GameObject::Create("StartupHold");
+        hold->AddComponent<StartupHold>();
+        initializables.emplace_back(hold->AddComponent<Orvalis::InitializableObject>());
+    }
 
     auto* application = engine::GameObject::Create("ApplicationManager")->AddComponent<Orvalis::ApplicationManager>();
     application->applicationData(LoadApplicationAsset());
@@ -61,7 +67,8 @@ void HouseScene::Build(engine::Scene& scene)
     engine::GameObject::Create("ApplicationInitializer")->AddComponent<ApplicationInitializer>();
 }
 
-void HouseScene::Register()
+void HouseScene::Register(bool holdStartup)
 {
-    engine::SceneManager::Register(buildIndex, "House", Build);
+    engine::SceneManager::Register(buildIndex, "House",
+                                   [holdStartup](engine::Scene& scene) { Build(scene, holdStartup); });
 }

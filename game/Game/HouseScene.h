@@ -11,7 +11,8 @@ class HouseScene {
 public:
     static constexpr int buildIndex = 0;
 
-    static void Build(engine::Scene& scene);
+    // With holdStartup, a service that never answers ends the start-up list (see StartupHold).
+    static void Build(engine::Scene& scene, bool holdStartup = false);
     // Registers the builder under buildIndex.
-    static void Register();
+    static void Register(bool holdStartup = false);
 };

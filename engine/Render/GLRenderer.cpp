@@ -18,6 +18,7 @@
 #include "engine/Render/UIPainter.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
+#include "engine/UI/TextMeasure.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -52,9 +53,22 @@ GLRenderer::GLRenderer() : ui(std::make_unique<UIPainter>(textCache, quads))
     // The window's context ends with the application; what is freed after quitting (the scenes, the
     // shared primitives and shaders) must not reach for its GL names.
     quitHook = Application::AddQuitHook([] { GLContextGeneration::Advance(); });
+    // Layout measures text as this renderer draws it: canvas units measured at one pixel per unit.
+    previousMeasure = TextMeasure::SetFunction([](const std::string& text, const TextMeasureRequest& request) {
+        TextLayout layout;
+        layout.family = request.font;
+        layout.pixelSize = std::max(1, request.size);
+        layout.style = {HasStyle(request.style, FontStyle::Bold), HasStyle(request.style, FontStyle::Italic),
+                        HasStyle(request.style, FontStyle::Underline)};
+        layout.maxWidth = request.maxWidth > 0.0f ? static_cast<int>(std::floor(request.maxWidth)) : 0;
+        return TextRasterizer::Measure(text, layout);
+    });
 }
 
-GLRenderer::~GLRenderer() = default;
+GLRenderer::~GLRenderer()
+{
+    TextMeasure::SetFunction(std::move(previousMeasure));
+}
 
 void GLRenderer::Render()
 {

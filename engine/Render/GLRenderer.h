@@ -6,6 +6,7 @@
 #include "engine/Render/Renderer.h"
 #include "engine/Render/ShadowMap.h"
 #include "engine/Render/TextRasterizer.h"
+#include "engine/UI/TextMeasure.h"
 
 #include <memory>
 #include <vector>
@@ -59,6 +60,7 @@ private:
     TextRasterizer textCache;
     std::unique_ptr<UIPainter> ui;
     Subscription quitHook;
+    TextMeasure::Function previousMeasure;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 class QuadBatch;
 class TextRasterizer;
 
@@ -19,6 +20,9 @@ public:
     void DrawWorldSpace(const Camera& camera, const Matrix4& viewProjection);
 
 private:
+    // clip: honour the graphics' clip rectangles (screen pixels), as only screen canvases can.
+    void DrawCanvas(const Canvas& canvas, const Matrix4& viewProjection, float pixelsPerUnit, bool clip);
+
     TextRasterizer& textCache;
     QuadBatch& batch;
 };

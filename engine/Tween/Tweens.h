@@ -55,7 +55,7 @@ public:
     static TweenHandle Tint(Graphic* graphic, Color to, float duration);
 
     // Any property of any component, through its getter and setter:
-    //   Tweens::To(camera, &Camera::orthographicSize, &Camera::orthographicSize, 30.0f, 0.5f)
+    //   Tweens::To(light, &Light::intensity, &Light::intensity, 2.0f, 0.5f)
     template <typename T, typename C, typename V>
         requires std::is_base_of_v<C, T>
     static TweenHandle To(T* target, V (C::*getter)() const, void (C::*setter)(V), std::type_identity_t<V> to,

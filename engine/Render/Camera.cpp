@@ -79,4 +79,13 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const
     return transform()->position() + transform()->rotation() * local;
 }
 
+Ray Camera::ScreenPointToRay(Vector2 screen) const
+{
+    const Vector3 origin = ScreenToWorldPoint({screen.x, screen.y, nearPlane});
+    if (isOrthographic) {
+        return Ray(origin, transform()->forward());
+    }
+    return Ray(origin, origin - transform()->position());
+}
+
 } // namespace engine

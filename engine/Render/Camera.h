@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Core/Math.h"
+#include "engine/Physics/Ray.h"
 #include "engine/Scene/Component.h"
 
 namespace engine {
@@ -44,6 +45,8 @@ public:
 
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // From the near plane through the screen point, direction normalised.
+    Ray ScreenPointToRay(Vector2 screen) const;
 
 protected:
     void OnEnable() override;

@@ -18,6 +18,7 @@
 #include "engine/Render/UIPainter.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
+#include "engine/UI/TextMeasure.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -52,7 +53,6 @@ GLRenderer::GLRenderer() : ui(std::make_unique<UIPainter>(textCache, quads))
     // The window's context ends with the application; what is freed after quitting (the scenes, the
     // shared primitives and shaders) must not reach for its GL names.
     quitHook = Application::AddQuitHook([] { GLContextGeneration::Advance(); });
-#if __has_include("engine/UI/TextMeasure.h")
     // Layout measures text as this renderer draws it: canvas units measured at one pixel per unit.
     previousMeasure = TextMeasure::SetFunction([](const std::string& text, const TextMeasureRequest& request) {
         TextLayout layout;
@@ -63,14 +63,11 @@ GLRenderer::GLRenderer() : ui(std::make_unique<UIPainter>(textCache, quads))
         layout.maxWidth = request.maxWidth > 0.0f ? static_cast<int>(std::floor(request.maxWidth)) : 0;
         return TextRasterizer::Measure(text, layout);
     });
-#endif
 }
 
 GLRenderer::~GLRenderer()
 {
-#if __has_include("engine/UI/TextMeasure.h")
     TextMeasure::SetFunction(std::move(previousMeasure));
-#endif
 }
 
 void GLRenderer::Render()

@@ -6,9 +6,7 @@
 #include "engine/Render/Renderer.h"
 #include "engine/Render/ShadowMap.h"
 #include "engine/Render/TextRasterizer.h"
-#if __has_include("engine/UI/TextMeasure.h")
 #include "engine/UI/TextMeasure.h"
-#endif
 
 #include <memory>
 #include <vector>
@@ -62,9 +60,7 @@ private:
     TextRasterizer textCache;
     std::unique_ptr<UIPainter> ui;
     Subscription quitHook;
-#if __has_include("engine/UI/TextMeasure.h")
     TextMeasure::Function previousMeasure;
-#endif
 };
 
 } // namespace engine

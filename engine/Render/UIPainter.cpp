@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Render/UIPainter.h"
 
-#if __has_include("engine/UI/Canvas.h")
 
 #include "engine/Render/Camera.h"
 #include "engine/Render/QuadBatch.h"
@@ -261,15 +260,3 @@ void UIPainter::DrawWorldSpace(const Camera& camera, const Matrix4& viewProjecti
 }
 
 } // namespace engine
-
-#else
-
-namespace engine {
-
-void UIPainter::DrawScreenSpace(int, int) {}
-
-void UIPainter::DrawWorldSpace(const Camera&, const Matrix4&) {}
-
-} // namespace engine
-
-#endif

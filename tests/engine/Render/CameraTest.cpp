@@ -40,6 +40,8 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip)
         for (Vector3 world : {Vector3(1, 2, 0), Vector3(-3, 0.5f, 4), Vector3(6, -2, 12)}) {
             const Vector3 screen = camera->WorldToScreenPoint(world);
             ExpectNear(camera->ScreenToWorldPoint(screen), world, orthographic ? "orthographic" : "perspective");
+            const Ray ray = camera->ScreenPointToRay({screen.x, screen.y});
+            ExpectNear(glm::normalize(world - ray.origin), ray.direction, "the ray passes through the point");
         }
     }
 }
@@ -60,6 +62,10 @@ TEST_F(CameraTest, ScreenLayout)
     for (const Case& c : cases) {
         ExpectNear(camera->WorldToScreenPoint(c.world), c.screen, "orthographic");
     }
+
+    const Ray ray = camera->ScreenPointToRay({400, 300});
+    ExpectNear(ray.direction, {0, 0, 1}, "an orthographic ray runs along the view axis");
+    ExpectNear(ray.origin, {1, 2, -10 + camera->nearClipPlane()}, "from the near plane");
 
     camera->orthographic(false);
     camera->fieldOfView(90.0f); // at distance d the view is 2d high

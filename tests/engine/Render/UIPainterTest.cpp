@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Render/UIPainter.h"
 
-// Runs once engine/UI is in the tree.
-#if __has_include("engine/UI/Canvas.h")
 
 #include "engine/Render/TextRasterizer.h"
 #include "engine/UI/Canvas.h"
@@ -152,5 +150,3 @@ TEST_F(RenderUI, ScreenSpaceUIDrawsOverTheWorld)
 
 } // namespace
 } // namespace engine::test
-
-#endif

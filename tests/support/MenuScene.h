@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// A test fixture for menus and start-up on the manual clock: a fresh application with the default
+// platform services polled each frame, and the framework's menus built on a menu canvas.
+
+#include "engine/App/Application.h"
+#include "engine/App/FramePhase.h"
+#include "engine/Core/Subscription.h"
+#include "engine/Platform/Culture.h"
+#include "engine/Platform/PlatformServices.h"
+#include "engine/Scene/Transform.h"
+#include "engine/UI/Canvas.h"
+#include "framework/Menu/InitialLoadingMenu.h"
+#include "framework/Menu/InitialLoadingMenuTemplate.h"
+#include "framework/Menu/MenuWidgets.h"
+#include "framework/Menu/MessageMenu.h"
+#include "framework/Menu/MessageMenuTemplate.h"
+
+#include <gtest/gtest.h>
+
+namespace Orvalis::testing {
+
+class MenuScene : public ::testing::Test {
+protected:
+    // 1/16 s adds up exactly in binary, so a 0.25 s fade takes exactly four frames after its call.
+    static constexpr float frame = 1.0f / 16.0f;
+
+    void SetUp() override
+    {
+        engine::Culture::SetCurrent(engine::Culture::FromName("en-US"));
+        engine::Application::Reset();
+        poll = engine::Application::AddPhaseHook(engine::FramePhase::Input, [] { engine::PlatformServices::Poll(); });
+        // The fades measure the frame that was running when they began: start from a whole frame.
+        Step();
+    }
+
+    void TearDown() override
+    {
+        engine::Application::Reset();
+        poll.Reset();
+    }
+
+    void Step(int frames = 1)
+    {
+        for (int i = 0; i < frames; ++i) {
+            engine::Application::StepFrame(frame);
+            ++stepped;
+        }
+    }
+
+    engine::Transform* MenuCanvas()
+    {
+        if (!canvas) {
+            canvas = MenuWidgets::CreateCanvas("MenuCanvas");
+        }
+        return canvas->transform();
+    }
+
+    InitialLoadingMenu* BuildProgress() { return BuildInitialLoadingMenu(MenuCanvas()); }
+    MessageMenu* BuildMessage() { return BuildMessageMenu(MenuCanvas()); }
+
+    // Frames stepped since the fixture began; callbacks record it to show when they ran.
+    int stepped = 0;
+
+private:
+    engine::Subscription poll;
+    engine::Handle<engine::Canvas> canvas;
+};
+
+} // namespace Orvalis::testing

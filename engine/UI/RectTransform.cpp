@@ -91,15 +91,7 @@ Rect RectTransform::rect() const
 
 std::array<Vector3, 4> RectTransform::GetWorldCorners() const
 {
-    // Bring the chain up to date first: an object built under a parent, or one whose ancestors were
-    // resized while it was inactive, may not have been refreshed yet.
-    std::vector<RectTransform*> chain;
-    for (auto* node = const_cast<RectTransform*>(this); node != nullptr; node = node->parentRect()) {
-        chain.push_back(node);
-    }
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        (*it)->Refresh();
-    }
+    SyncChain();
     Rect local = rect();
     Matrix4 world = localToWorldMatrix();
     auto at = [&](float x, float y) { return Vector3(world * Vector4(x, y, 0.0f, 1.0f)); };
@@ -122,13 +114,26 @@ Rect RectTransform::worldRect() const
 
 bool RectTransform::ContainsScreenPoint(Vector2 point) const
 {
-    GetWorldCorners(); // refreshes the chain
     return rect().Contains(ScreenToLocalPoint(point));
 }
 
 Vector2 RectTransform::ScreenToLocalPoint(Vector2 point) const
 {
+    SyncChain();
     return Vector2(InverseTransformPoint(Vector3(point, 0.0f)));
+}
+
+void RectTransform::SyncChain() const
+{
+    // An object built under a parent, or one whose ancestors were resized while it was inactive, may not
+    // have been refreshed yet: refresh from the root down.
+    std::vector<RectTransform*> chain;
+    for (auto* node = const_cast<RectTransform*>(this); node != nullptr; node = node->parentRect()) {
+        chain.push_back(node);
+    }
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->Refresh();
+    }
 }
 
 RectTransform* RectTransform::parentRect() const

@@ -65,6 +65,7 @@ private:
     // size changed (their anchors hang on it) and tells the object's components.
     void Refresh();
     void RefreshChildren();
+    void SyncChain() const;
 
     Vector2 anchorMinValue{0.5f, 0.5f};
     Vector2 anchorMaxValue{0.5f, 0.5f};

@@ -94,7 +94,6 @@ void Slider::SetFromPointer(Vector2 screenPoint)
     if (track == nullptr) {
         return;
     }
-    track->GetWorldCorners(); // brings the chain up to date
     Rect area = track->rect();
     if (area.width <= 0.0f) {
         return;

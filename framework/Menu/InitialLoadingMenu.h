@@ -3,11 +3,8 @@
 
 #include "engine/Routine/RoutineHandle.h"
 #include "engine/Scene/Handle.h"
+#include "engine/UI/Slider.h"
 #include "framework/Menu/Menu.h"
-
-namespace engine {
-class Slider;
-}
 
 namespace Orvalis {
 

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/Scene/GameObject.h"
 #include "engine/Scene/Handle.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
 #include "framework/Menu/Menu.h"
 
 #include <functional>
 #include <string>
-
-namespace engine {
-class Button;
-class GameObject;
-class RectTransform;
-class Text;
-} // namespace engine
 
 namespace Orvalis {
 

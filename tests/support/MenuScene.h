@@ -44,8 +44,8 @@ protected:
     void Step(int frames = 1)
     {
         for (int i = 0; i < frames; ++i) {
-            engine::Application::StepFrame(frame);
             ++stepped;
+            engine::Application::StepFrame(frame);
         }
     }
 
@@ -60,7 +60,8 @@ protected:
     InitialLoadingMenu* BuildProgress() { return BuildInitialLoadingMenu(MenuCanvas()); }
     MessageMenu* BuildMessage() { return BuildMessageMenu(MenuCanvas()); }
 
-    // Frames stepped since the fixture began; callbacks record it to show when they ran.
+    // Frames stepped since the fixture began, the one running included; callbacks record it to show
+    // in which frame they ran.
     int stepped = 0;
 
 private:

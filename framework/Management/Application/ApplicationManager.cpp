@@ -18,6 +18,8 @@ namespace Orvalis {
 
 namespace {
 
+// Awaiters are named locals in the routines below: GCC 12 mishandles the lifetime of a temporary
+// awaiter that holds captures when it is awaited inside a branch.
 template <typename T>
 engine::Until Completion(engine::Promise<T> promise)
 {
@@ -64,7 +66,8 @@ engine::Routine ApplicationManager::StartUp(std::function<void()> callback)
     engine::Promise<engine::Status> cloudStarted;
     cloud.Initialize(EnvironmentName(data().environment), Completer(cloudStarted));
     if (!cloudStarted.isComplete()) {
-        co_await Completion(cloudStarted);
+        engine::Until cloudReady = Completion(cloudStarted);
+        co_await cloudReady;
     }
     if (!cloudStarted.value()) {
         engine::Log::Error("ApplicationManager: the cloud services did not start: {}", cloudStarted.value().error());
@@ -75,7 +78,8 @@ engine::Routine ApplicationManager::StartUp(std::function<void()> callback)
     engine::Promise<engine::Status> signedIn;
     cloud.SignInAnonymously(Completer(signedIn));
     if (!signedIn.isComplete()) {
-        co_await Completion(signedIn);
+        engine::Until signInDone = Completion(signedIn);
+        co_await signInDone;
     }
     if (!signedIn.value()) {
         engine::Log::Error("ApplicationManager: the anonymous sign-in failed: {}", signedIn.value().error());
@@ -91,7 +95,8 @@ engine::Routine ApplicationManager::StartUp(std::function<void()> callback)
         opened.Complete();
     }
     if (!opened.isComplete()) {
-        co_await engine::Until{[opened] { return opened.isComplete(); }};
+        engine::Until openingDone = Completion(opened);
+        co_await openingDone;
     }
 
     co_await InitializeInitializables();
@@ -132,7 +137,8 @@ engine::Routine ApplicationManager::InitializeInitializables()
         }
         // An answer given inside Initialize goes on in this frame.
         if (!answer.isComplete()) {
-            co_await Completion(answer);
+            engine::Until answered = Completion(answer);
+            co_await answered;
         }
 
         if (InitialLoadingMenu* progress = InitialLoadingMenu::instance()) {

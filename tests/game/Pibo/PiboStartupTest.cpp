@@ -22,14 +22,14 @@ extern char** environ;
 
 namespace {
 
-struct Run {
+struct PiboRun {
     int exitCode = -1;
     std::string log;
 };
 
 // Starts pibo with the arguments and extra environment, waits for it, and returns its exit code and
 // its standard error.
-Run RunPibo(std::vector<std::string> arguments, const std::map<std::string, std::string>& environment)
+PiboRun RunPibo(std::vector<std::string> arguments, const std::map<std::string, std::string>& environment)
 {
     const std::filesystem::path binary = std::filesystem::path(std::getenv("PIBO_BINARY_DIR")) / "pibo";
     const std::filesystem::path logFile =
@@ -59,7 +59,7 @@ Run RunPibo(std::vector<std::string> arguments, const std::map<std::string, std:
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 2, logFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t child = 0;
-    Run run;
+    PiboRun run;
     if (posix_spawn(&child, binary.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0) {
         int status = 0;
         waitpid(child, &status, 0);
@@ -128,7 +128,7 @@ TEST(PiboStartup, ShowsTheProgressScreenWithItsBar)
 {
     const std::filesystem::path shot = ShotPath("startup-progress.png");
     std::filesystem::remove(shot);
-    const Run run = RunPibo({"--frames", "45", "--screenshot", shot.string(), "--hold-startup"}, {});
+    const PiboRun run = RunPibo({"--frames", "45", "--screenshot", shot.string(), "--hold-startup"}, {});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_NE(run.log.find("StartupHold: holding start-up"), std::string::npos) << run.log;
 
@@ -147,7 +147,7 @@ TEST(PiboStartup, AFailedCloudSignInShowsTheErrorDialogWhoseButtonQuits)
 {
     const std::filesystem::path shot = ShotPath("startup-failure.png");
     std::filesystem::remove(shot);
-    const Run run = RunPibo({"--frames", "45", "--screenshot", shot.string()}, {{"PIBO_CLOUD_SERVICES_FAIL", "signin"}});
+    const PiboRun run = RunPibo({"--frames", "45", "--screenshot", shot.string()}, {{"PIBO_CLOUD_SERVICES_FAIL", "signin"}});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_NE(run.log.find("ApplicationManager: the anonymous sign-in failed"), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("ApplicationInitializer: start-up finished"), std::string::npos) << run.log;

@@ -2,10 +2,12 @@
 #include "framework/Management/Application/ApplicationManager.h"
 
 #include "engine/App/Application.h"
+#include "engine/App/Time.h"
 #include "engine/Core/LogCapture.h"
 #include "engine/Platform/CloudServices.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "framework/Base/IInitializable.h"
@@ -174,9 +176,9 @@ TEST_F(ApplicationManagerTest, AnswersInsideInitializeGoOnInTheSameFrame)
     Start(Build({Script{0}, Script{0}, Script{0}}));
     StepUntilSettled();
     ASSERT_EQ(calls.size(), 3u);
-    const std::string frame = calls[0].substr(calls[0].find('@'));
-    EXPECT_EQ(calls[1].substr(calls[1].find('@')), frame);
-    EXPECT_EQ(calls[2].substr(calls[2].find('@')), frame);
+    const std::string first = calls[0].substr(calls[0].find('@'));
+    EXPECT_EQ(calls[1].substr(calls[1].find('@')), first);
+    EXPECT_EQ(calls[2].substr(calls[2].find('@')), first);
     EXPECT_EQ(done.size(), 1u);
 }
 

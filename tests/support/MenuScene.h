@@ -7,10 +7,15 @@
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/Core/Subscription.h"
+#include "engine/Input/Input.h"
+#include "engine/Platform/Screen.h"
 #include "engine/Platform/Culture.h"
 #include "engine/Platform/PlatformServices.h"
 #include "engine/Scene/Transform.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/RectTransform.h"
 #include "framework/Menu/InitialLoadingMenu.h"
 #include "framework/Menu/InitialLoadingMenuTemplate.h"
 #include "framework/Menu/MenuWidgets.h"
@@ -30,6 +35,11 @@ protected:
     {
         engine::Culture::SetCurrent(engine::Culture::FromName("en-US"));
         engine::Application::Reset();
+        engine::Input::Reset();
+        engine::EventSystem::Reset();
+        // The phone-shaped window pibo opens.
+        engine::Screen::SetSize(540, 960);
+        engine::EventSystem::Install();
         poll = engine::Application::AddPhaseHook(engine::FramePhase::Input, [] { engine::PlatformServices::Poll(); });
         // The fades measure the frame that was running when they began: start from a whole frame.
         Step();
@@ -38,6 +48,8 @@ protected:
     void TearDown() override
     {
         engine::Application::Reset();
+        engine::Input::Reset();
+        engine::EventSystem::Reset();
         poll.Reset();
     }
 
@@ -47,6 +59,18 @@ protected:
             ++stepped;
             engine::Application::StepFrame(frame);
         }
+    }
+
+    // A finger pressed and lifted on the button's centre over two frames, as a player taps it.
+    void Tap(engine::Button* button)
+    {
+        engine::Canvas::ForceUpdateCanvases();
+        const engine::Rect place = button->rectTransform()->worldRect();
+        const engine::Vector2 centre{place.x + place.width / 2.0f, place.y + place.height / 2.0f};
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, centre);
+        Step();
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, centre);
+        Step();
     }
 
     engine::Transform* MenuCanvas()

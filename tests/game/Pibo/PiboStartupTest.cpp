@@ -33,7 +33,7 @@ PiboRun RunPibo(std::vector<std::string> arguments, const std::map<std::string, 
 {
     const std::filesystem::path binary = std::filesystem::path(std::getenv("PIBO_BINARY_DIR")) / "pibo";
     const std::filesystem::path logFile =
-        std::filesystem::path(std::getenv("XDG_DATA_HOME")) / ("pibo-run-" + std::to_string(::getpid()) + ".log");
+        std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "pibo-run.log";
     std::filesystem::create_directories(logFile.parent_path());
 
     std::vector<std::string> variables;
@@ -143,22 +143,31 @@ TEST(PiboStartup, ShowsTheProgressScreenWithItsBar)
     EXPECT_GT(Distance(backdrop, track), 60);
 }
 
-TEST(PiboStartup, AFailedCloudSignInShowsTheErrorDialogWhoseButtonQuits)
+TEST(PiboStartup, AFailedCloudStartOrSignInShowsTheErrorDialog)
 {
-    const std::filesystem::path shot = ShotPath("startup-failure.png");
-    std::filesystem::remove(shot);
-    const PiboRun run = RunPibo({"--frames", "45", "--screenshot", shot.string()}, {{"PIBO_CLOUD_SERVICES_FAIL", "signin"}});
-    ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_NE(run.log.find("ApplicationManager: the anonymous sign-in failed"), std::string::npos) << run.log;
-    EXPECT_EQ(run.log.find("ApplicationInitializer: start-up finished"), std::string::npos) << run.log;
+    struct Case {
+        const char* failingStep;
+        const char* logLine;
+    };
+    for (const Case c : {Case{"initialize", "ApplicationManager: the cloud services did not start"},
+                         Case{"signin", "ApplicationManager: the anonymous sign-in failed"}}) {
+        SCOPED_TRACE(c.failingStep);
+        const std::filesystem::path shot = ShotPath((std::string("startup-failure-") + c.failingStep + ".png").c_str());
+        std::filesystem::remove(shot);
+        const PiboRun run =
+            RunPibo({"--frames", "45", "--screenshot", shot.string()}, {{"PIBO_CLOUD_SERVICES_FAIL", c.failingStep}});
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_NE(run.log.find(c.logLine), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find("ApplicationInitializer: start-up finished"), std::string::npos) << run.log;
 
-    const engine::Result<engine::Bitmap> image = engine::Bitmap::Load(shot);
-    ASSERT_TRUE(image) << image.error();
-    ASSERT_EQ(image->width(), 540);
-    ASSERT_EQ(image->height(), 960);
-    // The panel is centred; its message sits above the button.
-    ExpectReadable(*image, {"message", 70, 480, 400, 110});
-    ExpectReadable(*image, {"button label", 200, 380, 140, 60});
+        const engine::Result<engine::Bitmap> image = engine::Bitmap::Load(shot);
+        ASSERT_TRUE(image) << image.error();
+        ASSERT_EQ(image->width(), 540);
+        ASSERT_EQ(image->height(), 960);
+        // The panel is centred; its message sits above the button.
+        ExpectReadable(*image, {"message", 70, 480, 400, 110});
+        ExpectReadable(*image, {"button label", 200, 380, 140, 60});
+    }
 }
 
 } // namespace

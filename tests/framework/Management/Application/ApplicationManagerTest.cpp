@@ -210,7 +210,8 @@ TEST_F(ApplicationManagerTest, TheFirstFailureShowsItsMessageStopsStartUpAndItsB
         EXPECT_TRUE(done.empty());
         EXPECT_FALSE(engine::Application::isQuitting());
 
-        message->singleAcceptButton()->onClick().Invoke();
+        Tap(message->singleAcceptButton());
+        EXPECT_FALSE(engine::Application::isQuitting()) << "quit before the dialog closed";
         Step(4);
         EXPECT_TRUE(engine::Application::isQuitting());
     }

@@ -3,6 +3,7 @@
 
 #include "engine/App/Application.h"
 #include "engine/Core/LogCapture.h"
+#include "engine/Core/Paths.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Storage/KeyValueStore.h"
 #include "engine/Storage/MemoryCredentialStore.h"
@@ -32,7 +33,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(backend->running());
-        std::filesystem::path file = std::filesystem::temp_directory_path() / "pibo-game-test.sqlite";
+        // The suite's own data directory: a shared temporary file is opened and removed by every
+        // checkout's test run at once.
+        std::filesystem::create_directories(engine::Paths::DataDirectory());
+        std::filesystem::path file = engine::Paths::DataDirectory() / "game-test.sqlite";
         std::filesystem::remove(file);
         keyValues = std::move(engine::KeyValueStore::Open(file)).value();
         NewPlayer();

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: MIT
-// The game's entry: reads the command line and runs the application at 30 frames per second.
+// The game's entry: reads the command line, opens the house scene and runs the application at 30 frames
+// per second.
 //   --frames N         quit cleanly after N frames
 //   --screenshot FILE  write the last frame to FILE (PNG) when quitting
-//   --test-scene       show the renderer's test scene
+//   --test-scene       show the renderer's test scene instead of the game
+//   --hold-startup     keep start-up waiting after its last service, with the progress screen up
 #include "engine/App/Application.h"
+#include "engine/App/FramePhase.h"
 #include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Log.h"
+#include "engine/Platform/PlatformServices.h"
 #include "engine/Render/GLRenderer.h"
 #include "engine/Render/RenderTestScene.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/UI/EventSystem.h"
+#include "game/ApplicationInitializer.h"
+#include "game/Game/HouseScene.h"
 
 #include <charconv>
 #include <string_view>
@@ -18,6 +24,7 @@ int main(int argc, char** argv)
 {
     engine::Application::RunOptions options;
     bool testScene = false;
+    bool holdStartup = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         bool hasValue = i + 1 < argc;
@@ -32,21 +39,28 @@ int main(int argc, char** argv)
             options.screenshotPath = argv[++i];
         } else if (argument == "--test-scene") {
             testScene = true;
+        } else if (argument == "--hold-startup") {
+            holdStartup = true;
         } else {
-            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene)", argument);
+            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene, --hold-startup)", argument);
             return 2;
         }
     }
-    engine::Application::targetFrameRate(30);
+    engine::Application::targetFrameRate(ApplicationInitializer::frameRate);
     engine::EventSystem::Install();
     // A failed device has already fallen back to the silent one or logged why there is no sound.
     (void)engine::AudioDevice::Open();
     engine::GLRenderer renderer;
     renderer.Attach();
+    // HTTP, assets, string tables and the cloud services complete their work here, once per frame.
+    engine::Subscription platformPoll =
+        engine::Application::AddPhaseHook(engine::FramePhase::Input, [] { engine::PlatformServices::Poll(); });
     if (testScene) {
         engine::SceneManager::Register(0, "RenderTest", [](engine::Scene&) { engine::RenderTestScene::Build(); });
-        engine::SceneManager::LoadSceneAdditive(0);
+    } else {
+        HouseScene::Register(holdStartup);
     }
+    engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
     const int exitCode = engine::Application::Run(options);
     engine::AudioDevice::Close();
     return exitCode;

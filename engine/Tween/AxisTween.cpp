@@ -5,16 +5,16 @@
 
 namespace engine {
 
-AxisTween::AxisTween(Handle<Transform> target, Axis axis, float to, Space space)
+AxisTween::AxisTween(Handle<Transform> target, Coordinate coordinate, float to, Space space)
     : PropertyTween(
           target,
-          [axis, space](Transform& transform) {
-              return PositionTween::Read(transform, space)[static_cast<int>(axis)];
+          [coordinate, space](Transform& transform) {
+              return PositionTween::Read(transform, space)[static_cast<int>(coordinate)];
           },
-          [axis, space](Transform& transform, float value) {
+          [coordinate, space](Transform& transform, float value) {
               // The other coordinates are read again at every write, not kept from the start.
               Vector3 position = PositionTween::Read(transform, space);
-              position[static_cast<int>(axis)] = value;
+              position[static_cast<int>(coordinate)] = value;
               PositionTween::Write(transform, space, position);
           },
           to)

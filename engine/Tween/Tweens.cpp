@@ -3,10 +3,15 @@
 
 #include "engine/App/Application.h"
 #include "engine/App/Time.h"
+#include "engine/Render/Camera.h"
 #include "engine/Tween/PositionTween.h"
 #include "engine/Tween/RotationTween.h"
 #include "engine/Tween/ScaleTween.h"
 #include "engine/Tween/Sequence.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/Graphic.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
 
 #include <vector>
 
@@ -81,9 +86,19 @@ TweenHandle Tweens::MoveLocal(Handle<Transform> target, Vector3 to, float durati
     return Start(std::make_unique<PositionTween>(target, to, Space::Local), duration);
 }
 
-TweenHandle Tweens::MoveAxis(Handle<Transform> target, Axis axis, float to, float duration, Space space)
+TweenHandle Tweens::MoveX(Handle<Transform> target, float to, float duration, Space space)
 {
-    return Start(std::make_unique<AxisTween>(target, axis, to, space), duration);
+    return Start(std::make_unique<AxisTween>(target, AxisTween::Coordinate::X, to, space), duration);
+}
+
+TweenHandle Tweens::MoveY(Handle<Transform> target, float to, float duration, Space space)
+{
+    return Start(std::make_unique<AxisTween>(target, AxisTween::Coordinate::Y, to, space), duration);
+}
+
+TweenHandle Tweens::MoveZ(Handle<Transform> target, float to, float duration, Space space)
+{
+    return Start(std::make_unique<AxisTween>(target, AxisTween::Coordinate::Z, to, space), duration);
 }
 
 TweenHandle Tweens::Rotate(Handle<Transform> target, Vector3 degrees, float duration, Space space)
@@ -104,6 +119,43 @@ TweenHandle Tweens::Scale(Handle<Transform> target, float to, float duration)
 TweenHandle Tweens::ShakePosition(Handle<Transform> target, ShakeTween::Settings settings)
 {
     return Start(std::make_unique<ShakeTween>(target, settings), settings.duration).SetEase(Ease::Linear);
+}
+
+TweenHandle Tweens::Zoom(Camera* camera, float size, float duration)
+{
+    return To(camera, &Camera::orthographicSize, &Camera::orthographicSize, size, duration);
+}
+
+TweenHandle Tweens::MoveAnchored(RectTransform* rect, Vector2 to, float duration)
+{
+    return To(rect, &RectTransform::anchoredPosition, &RectTransform::anchoredPosition, to, duration);
+}
+
+TweenHandle Tweens::Fade(CanvasGroup* group, float alpha, float duration)
+{
+    return To(group, &CanvasGroup::alpha, &CanvasGroup::alpha, alpha, duration);
+}
+
+TweenHandle Tweens::Fade(Graphic* graphic, float alpha, float duration)
+{
+    return To<Graphic, float>(
+        graphic, [](Graphic& target) { return target.color().a; },
+        [](Graphic& target, float value) {
+            Color color = target.color();
+            color.a = value;
+            target.color(color);
+        },
+        alpha, duration);
+}
+
+TweenHandle Tweens::Fill(Image* image, float amount, float duration)
+{
+    return To(image, &Image::fillAmount, &Image::fillAmount, amount, duration);
+}
+
+TweenHandle Tweens::Tint(Graphic* graphic, Color to, float duration)
+{
+    return To(graphic, &Graphic::color, &Graphic::color, to, duration);
 }
 
 Tweens::Entry* Tweens::Find(std::uint64_t id)

@@ -17,6 +17,12 @@
 
 namespace engine {
 
+class Camera;
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+
 // The running tweens of the game, updated once per frame in the application's tween phase (after the
 // routines), in start order, by the frame's game time. Each tween reads its start value when its delay
 // is over, at its first update. A tween started during the tween phase (from a completion, say) first
@@ -29,16 +35,27 @@ public:
 
     static TweenHandle Move(Handle<Transform> target, Vector3 to, float duration);
     static TweenHandle MoveLocal(Handle<Transform> target, Vector3 to, float duration);
-    static TweenHandle MoveAxis(Handle<Transform> target, Axis axis, float to, float duration,
-                                Space space = Space::World);
+    // One coordinate; the other two stay free for other tweens or code to move.
+    static TweenHandle MoveX(Handle<Transform> target, float to, float duration, Space space = Space::World);
+    static TweenHandle MoveY(Handle<Transform> target, float to, float duration, Space space = Space::World);
+    static TweenHandle MoveZ(Handle<Transform> target, float to, float duration, Space space = Space::World);
     // Euler angles in degrees, reached the shorter way round.
     static TweenHandle Rotate(Handle<Transform> target, Vector3 degrees, float duration, Space space = Space::World);
     static TweenHandle Scale(Handle<Transform> target, Vector3 to, float duration);
     static TweenHandle Scale(Handle<Transform> target, float to, float duration);
     static TweenHandle ShakePosition(Handle<Transform> target, ShakeTween::Settings settings);
 
+    // The camera's orthographic size.
+    static TweenHandle Zoom(Camera* camera, float size, float duration);
+    static TweenHandle MoveAnchored(RectTransform* rect, Vector2 to, float duration);
+    static TweenHandle Fade(CanvasGroup* group, float alpha, float duration);
+    // The alpha of the graphic's colour; the other channels are left to whoever else changes them.
+    static TweenHandle Fade(Graphic* graphic, float alpha, float duration);
+    static TweenHandle Fill(Image* image, float amount, float duration);
+    static TweenHandle Tint(Graphic* graphic, Color to, float duration);
+
     // Any property of any component, through its getter and setter:
-    //   Tweens::To(camera, &Camera::orthographicSize, &Camera::orthographicSize, 30.0f, 0.5f)
+    //   Tweens::To(light, &Light::intensity, &Light::intensity, 2.0f, 0.5f)
     template <typename T, typename C, typename V>
         requires std::is_base_of_v<C, T>
     static TweenHandle To(T* target, V (C::*getter)() const, void (C::*setter)(V), std::type_identity_t<V> to,

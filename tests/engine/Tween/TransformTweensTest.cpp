@@ -28,8 +28,8 @@ TEST_F(TweenTest, PositionAndAxisTweensMoveTheSpaceTheyName)
     const Case cases[] = {
         {"world", [](Transform* t) { return Tweens::Move(t, Vector3(1, 2, 0), 0.5f); }, {1, 2, 0}},
         {"local", [](Transform* t) { return Tweens::MoveLocal(t, Vector3(1, 2, 0), 0.5f); }, {11, 2, 0}},
-        {"world x", [](Transform* t) { return Tweens::MoveAxis(t, Axis::X, 1.0f, 0.5f); }, {1, 2, 0}},
-        {"local z", [](Transform* t) { return Tweens::MoveAxis(t, Axis::Z, 3.0f, 0.5f, Space::Local); }, {10, 2, 3}},
+        {"world x", [](Transform* t) { return Tweens::MoveX(t, 1.0f, 0.5f); }, {1, 2, 0}},
+        {"local z", [](Transform* t) { return Tweens::MoveZ(t, 3.0f, 0.5f, Space::Local); }, {10, 2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -46,11 +46,11 @@ TEST_F(TweenTest, PositionAndAxisTweensMoveTheSpaceTheyName)
 TEST_F(TweenTest, AxisTweensOnOneObjectRunSideBySide)
 {
     Transform* hopper = GameObject::Create("hopper")->transform();
-    Tweens::MoveAxis(hopper, Axis::X, 4.0f, 0.4f);
-    Tweens::MoveAxis(hopper, Axis::Z, -2.0f, 0.4f);
+    Tweens::MoveX(hopper, 4.0f, 0.4f);
+    Tweens::MoveZ(hopper, -2.0f, 0.4f);
     Tweens::NewSequence()
-        .Append(Tweens::MoveAxis(hopper, Axis::Y, 1.0f, 0.2f))
-        .Append(Tweens::MoveAxis(hopper, Axis::Y, 0.0f, 0.2f));
+        .Append(Tweens::MoveY(hopper, 1.0f, 0.2f))
+        .Append(Tweens::MoveY(hopper, 0.0f, 0.2f));
     Frame(6);
     EXPECT_EQ(hopper->position().y, 1.0f);
     EXPECT_GT(hopper->position().x, 0.0f);
@@ -94,7 +94,7 @@ TEST_F(TweenTest, CurveEasingFollowsTheAuthoredKeys)
     // A rise to 1 by the middle, with a flat top, and back to 0: a hop authored as keys.
     AnimationCurve hop({{0.0f, 0.0f, 0.0f, 0.0f}, {0.5f, 1.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f, 0.0f}});
     Transform* cake = GameObject::Create("cake")->transform();
-    Tweens::MoveAxis(cake, Axis::Y, 4.0f, 20 * frame).SetEase(hop);
+    Tweens::MoveY(cake, 4.0f, 20 * frame).SetEase(hop);
     Frame(5); // t = 0.25: halfway through the first span, smoothstep gives 0.5
     EXPECT_NEAR(cake->position().y, 2.0f, 1e-4f);
     Frame(5);

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+#include "framework/Menu/MenuWidgets.h"
+
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/CanvasScaler.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
+
+namespace Orvalis {
+
+engine::Canvas* MenuWidgets::CreateCanvas(const std::string& name, engine::Transform* parent)
+{
+    engine::GameObject* object = CreateRect(name, parent);
+    auto* canvas = object->AddComponent<engine::Canvas>();
+    auto* scaler = object->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode(engine::ScaleMode::ScaleWithScreenSize);
+    scaler->referenceResolution({referenceWidth, referenceHeight});
+    // Phones differ more in height than in width; a blend keeps both margins and text sizes sane.
+    scaler->matchWidthOrHeight(0.5f);
+    return canvas;
+}
+
+engine::GameObject* MenuWidgets::CreateRect(const std::string& name, engine::Transform* parent)
+{
+    return engine::GameObject::Create<engine::RectTransform>(name, parent);
+}
+
+void MenuWidgets::Stretch(engine::RectTransform* rect, float margin)
+{
+    rect->anchorMin({0.0f, 0.0f});
+    rect->anchorMax({1.0f, 1.0f});
+    rect->pivot({0.5f, 0.5f});
+    rect->anchoredPosition({0.0f, 0.0f});
+    rect->sizeDelta({-2.0f * margin, -2.0f * margin});
+}
+
+void MenuWidgets::Place(engine::RectTransform* rect, engine::Vector2 anchor, engine::Vector2 size,
+                        engine::Vector2 offset)
+{
+    rect->anchorMin(anchor);
+    rect->anchorMax(anchor);
+    rect->pivot({0.5f, 0.5f});
+    rect->sizeDelta(size);
+    rect->anchoredPosition(offset);
+}
+
+engine::Image* MenuWidgets::CreateImage(const std::string& name, engine::Transform* parent, engine::Color color)
+{
+    auto* image = CreateRect(name, parent)->AddComponent<engine::Image>();
+    image->color(color);
+    return image;
+}
+
+engine::Text* MenuWidgets::CreateText(const std::string& name, engine::Transform* parent, int size,
+                                      engine::Color color, engine::Alignment alignment, engine::FontStyle style)
+{
+    auto* text = CreateRect(name, parent)->AddComponent<engine::Text>();
+    text->fontSize(size);
+    text->color(color);
+    text->alignment(alignment);
+    text->fontStyle(style);
+    text->wrapping(true);
+    text->raycastTarget(false);
+    return text;
+}
+
+engine::Button* MenuWidgets::CreateButton(const std::string& name, engine::Transform* parent, engine::Color color,
+                                          engine::Vector2 size)
+{
+    engine::Image* face = CreateImage(name, parent, color);
+    face->rectTransform()->sizeDelta(size);
+    auto* button = face->gameObject()->AddComponent<engine::Button>();
+    engine::Text* label = CreateText("Label", face->transform(), buttonLabelSize, light, engine::Alignment::MiddleCenter,
+                                     engine::FontStyle::Bold);
+    Stretch(label->rectTransform(), 8.0f);
+    return button;
+}
+
+engine::GameObject* MenuWidgets::CreateMenuObject(const std::string& name, engine::Transform* parent)
+{
+    engine::GameObject* object = CreateRect(name, parent);
+    Stretch(object->GetComponent<engine::RectTransform>());
+    object->AddComponent<engine::CanvasGroup>();
+    return object;
+}
+
+} // namespace Orvalis

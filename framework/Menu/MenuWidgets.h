@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/Core/Math.h"
+#include "engine/UI/Alignment.h"
+#include "engine/UI/FontStyle.h"
+
+#include <string>
+
+namespace engine {
+class Button;
+class Canvas;
+class GameObject;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+} // namespace engine
+
+namespace Orvalis {
+
+// The plain look shared by the framework's menus, and the pieces their build functions put together.
+// Sizes are canvas units of the menu canvas, whose reference screen is a 1080 x 1920 portrait phone.
+class MenuWidgets {
+public:
+    static constexpr float referenceWidth = 1080.0f;
+    static constexpr float referenceHeight = 1920.0f;
+
+    static constexpr engine::Color background{0.27f, 0.62f, 0.66f, 1.0f};
+    static constexpr engine::Color dim{0.0f, 0.0f, 0.0f, 0.55f};
+    static constexpr engine::Color panel{0.99f, 0.97f, 0.93f, 1.0f};
+    static constexpr engine::Color ink{0.16f, 0.17f, 0.22f, 1.0f};
+    static constexpr engine::Color accent{0.95f, 0.55f, 0.20f, 1.0f};
+    static constexpr engine::Color secondary{0.55f, 0.58f, 0.64f, 1.0f};
+    static constexpr engine::Color light{1.0f, 1.0f, 1.0f, 1.0f};
+
+    static constexpr int titleSize = 150;
+    static constexpr int bodySize = 56;
+    static constexpr int buttonLabelSize = 60;
+
+    // The screen canvas that holds the menus, scaled from the reference screen.
+    static engine::Canvas* CreateCanvas(const std::string& name, engine::Transform* parent = nullptr);
+
+    // An object with a RectTransform under parent.
+    static engine::GameObject* CreateRect(const std::string& name, engine::Transform* parent);
+    // Anchors the rectangle to its parent's edges, inset by margin on every side.
+    static void Stretch(engine::RectTransform* rect, float margin = 0.0f);
+    // Anchors the rectangle's centre to a point of the parent (fractions), at a size and offset.
+    static void Place(engine::RectTransform* rect, engine::Vector2 anchor, engine::Vector2 size,
+                      engine::Vector2 offset = {0.0f, 0.0f});
+
+    static engine::Image* CreateImage(const std::string& name, engine::Transform* parent, engine::Color color);
+    static engine::Text* CreateText(const std::string& name, engine::Transform* parent, int size, engine::Color color,
+                                    engine::Alignment alignment = engine::Alignment::MiddleCenter,
+                                    engine::FontStyle style = engine::FontStyle::Normal);
+    // A coloured button of the given size with a centred label child (found with
+    // GetComponentInChildren<Text>()).
+    static engine::Button* CreateButton(const std::string& name, engine::Transform* parent, engine::Color color,
+                                        engine::Vector2 size);
+    // The full-screen, initially hidden object of a menu: its RectTransform and CanvasGroup. Add the
+    // menu component after building its children, so its set-up sees them.
+    static engine::GameObject* CreateMenuObject(const std::string& name, engine::Transform* parent);
+};
+
+} // namespace Orvalis

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#include "game/Game/HouseScene.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Scene/Transform.h"
+#include "engine/UI/Canvas.h"
+#include "framework/Base/InitializableObject.h"
+#include "framework/Management/Application/ApplicationManager.h"
+#include "framework/Management/Application/StartupOrder.h"
+#include "framework/Menu/InitialLoadingMenuTemplate.h"
+#include "framework/Menu/LoadingMenuTemplate.h"
+#include "framework/Menu/MenuWidgets.h"
+#include "framework/Menu/MessageMenuTemplate.h"
+#include "game/ApplicationInitializer.h"
+#include "game/Game/StartupHold.h"
+#include "game/Game/StartupServices.h"
+
+namespace {
+
+Orvalis::ApplicationAsset LoadApplicationAsset()
+{
+    engine::Result<Orvalis::ApplicationAsset> asset =
+        Orvalis::ApplicationAsset::Load(Orvalis::ApplicationAsset::DefaultPath());
+    if (!asset) {
+        engine::Log::Error("HouseScene: the application record could not be read ({}); using its defaults",
+                           asset.error());
+        return {};
+    }
+    return std::move(asset).value();
+}
+
+} // namespace
+
+void HouseScene::Build(engine::Scene& scene, bool holdStartup)
+{
+    (void)scene; // objects made while the builder runs go into the scene being built
+
+    engine::Canvas* canvas = Orvalis::MenuWidgets::CreateCanvas("MenuCanvas");
+    engine::Transform* menus = canvas->transform();
+    Orvalis::BuildInitialLoadingMenu(menus);
+    Orvalis::BuildLoadingMenu(menus);
+    Orvalis::BuildMessageMenu(menus);
+
+    std::vector<engine::Handle<Orvalis::InitializableObject>> initializables;
+    std::vector<std::string> names;
+    for (const StartupService& service : StartupServices()) {
+        engine::GameObject* object = engine::GameObject::Create(service.name);
+        service.build(*object);
+        initializables.emplace_back(object->AddComponent<Orvalis::InitializableObject>());
+        names.push_back(service.name);
+    }
+    if (engine::Status order = Orvalis::StartupOrder::Check(names); !order) {
+        engine::Log::Error("HouseScene: the start-up order breaks a rule: {}", order.error());
+    }
+    if (holdStartup) {
+        engine::GameObject* hold = engine::GameObject::Create("StartupHold");
+        hold->AddComponent<StartupHold>();
+        initializables.emplace_back(hold->AddComponent<Orvalis::InitializableObject>());
+    }
+
+    auto* application = engine::GameObject::Create("ApplicationManager")->AddComponent<Orvalis::ApplicationManager>();
+    application->applicationData(LoadApplicationAsset());
+    application->initializables(std::move(initializables));
+
+    engine::GameObject::Create("ApplicationInitializer")->AddComponent<ApplicationInitializer>();
+}
+
+void HouseScene::Register(bool holdStartup)
+{
+    engine::SceneManager::Register(buildIndex, "House",
+                                   [holdStartup](engine::Scene& scene) { Build(scene, holdStartup); });
+}

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+#include "game/Game/HouseScene.h"
+
+#include "engine/App/Application.h"
+#include "engine/Core/LogCapture.h"
+#include "engine/Scene/SceneManager.h"
+#include "framework/Base/IInitializable.h"
+#include "framework/Base/InitializableObject.h"
+#include "framework/Management/Application/ApplicationManager.h"
+#include "framework/Management/Application/StartupOrder.h"
+#include "framework/Menu/LoadingMenu.h"
+#include "game/ApplicationInitializer.h"
+#include "game/Game/StartupServices.h"
+#include "tests/support/MenuScene.h"
+
+namespace {
+
+using HouseSceneTest = Orvalis::testing::MenuScene;
+
+TEST_F(HouseSceneTest, TheStartUpListKeepsTheOrderRules)
+{
+    std::vector<std::string> names;
+    for (const StartupService& service : StartupServices()) {
+        names.push_back(service.name);
+    }
+    const engine::Status order = Orvalis::StartupOrder::Check(names);
+    EXPECT_TRUE(order) << order.error();
+}
+
+TEST_F(HouseSceneTest, EveryListedServiceTakesPartInStartUp)
+{
+    HouseScene::Register();
+    engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
+    Step();
+    Orvalis::ApplicationManager* application = Orvalis::ApplicationManager::instance();
+    ASSERT_EQ(application->initializables().size(), StartupServices().size());
+    for (std::size_t i = 0; i < StartupServices().size(); ++i) {
+        Orvalis::InitializableObject* marker = application->initializables()[i].get();
+        ASSERT_NE(marker, nullptr);
+        EXPECT_EQ(marker->gameObject()->name(), StartupServices()[i].name);
+        EXPECT_NE(marker->initializable(), nullptr) << StartupServices()[i].name;
+    }
+    EXPECT_FALSE(application->data().supportUrl.empty()) << "the shipped application record was not read";
+}
+
+TEST_F(HouseSceneTest, StartsUpBehindTheProgressScreenAndFinishes)
+{
+    engine::LogCapture log;
+    HouseScene::Register();
+    engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
+    bool progressShown = false;
+    for (int i = 0; i < 120 && !log.Contains("ApplicationInitializer: start-up finished"); ++i) {
+        Step();
+        progressShown = progressShown || Orvalis::InitialLoadingMenu::instance()->isOpen();
+    }
+    EXPECT_TRUE(log.Contains("ApplicationInitializer: start-up finished"));
+    EXPECT_TRUE(progressShown);
+    EXPECT_EQ(engine::Application::targetFrameRate(), ApplicationInitializer::frameRate);
+    EXPECT_FALSE(Orvalis::InitialLoadingMenu::instance()->isOpen());
+    EXPECT_FALSE(Orvalis::MessageMenu::instance()->isOpen());
+    ASSERT_NE(Orvalis::LoadingMenu::instance(), nullptr);
+    EXPECT_FALSE(Orvalis::LoadingMenu::instance()->isOpen());
+}
+
+} // namespace

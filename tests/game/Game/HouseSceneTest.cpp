@@ -8,10 +8,14 @@
 #include "framework/Base/InitializableObject.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Application/StartupOrder.h"
+#include "framework/Management/Backend/BackendManager.h"
 #include "framework/Menu/LoadingMenu.h"
 #include "game/ApplicationInitializer.h"
 #include "game/Game/StartupServices.h"
+#include "tests/framework/Support/LiveBackend.h"
 #include "tests/support/MenuScene.h"
+
+#include <thread>
 
 namespace {
 
@@ -45,14 +49,20 @@ TEST_F(HouseSceneTest, EveryListedServiceTakesPartInStartUp)
 
 TEST_F(HouseSceneTest, StartsUpBehindTheProgressScreenAndFinishes)
 {
+    Orvalis::test::LiveBackend backend("HouseSceneTest");
+    ASSERT_TRUE(backend.running());
+    ASSERT_TRUE(Orvalis::BackendManager::ChooseServer(std::string_view(backend.Url(""))));
     engine::LogCapture log;
     HouseScene::Register();
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
     bool progressShown = false;
-    for (int i = 0; i < 120 && !log.Contains("ApplicationInitializer: start-up finished"); ++i) {
+    // The status gate's reply comes from another process: frames also wait a little real time.
+    for (int i = 0; i < 2000 && !log.Contains("ApplicationInitializer: start-up finished"); ++i) {
         Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         progressShown = progressShown || Orvalis::InitialLoadingMenu::instance()->isOpen();
     }
+    (void)Orvalis::BackendManager::ChooseServer(std::nullopt);
     EXPECT_TRUE(log.Contains("ApplicationInitializer: start-up finished"));
     EXPECT_TRUE(progressShown);
     EXPECT_EQ(engine::Application::targetFrameRate(), ApplicationInitializer::frameRate);

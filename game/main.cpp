@@ -4,8 +4,8 @@
 //   --frames N         quit cleanly after N frames
 //   --screenshot FILE  write the last frame to FILE (PNG) when quitting
 //   --test-scene       show the renderer's test scene instead of the game
-//   --hold-startup     keep start-up waiting after its last service, with the progress screen up
-//   --backend URL      talk to the backend at URL (http://HOST:PORT); PIBO_BACKEND says the same
+//   --hold-startup     keep start-up waiting before the sign-in, with the progress screen up
+//   --backend URL      send every backend request to this server (else $PIBO_BACKEND, else the shipped one)
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/Audio/AudioDevice.h"
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
         }
     }
     if (engine::Status chosen = Orvalis::BackendManager::ChooseServer(backend); !chosen) {
-        engine::Log::Error("main: {}", chosen.error());
+        engine::Log::Error("main: no backend to use: {}", chosen.error());
         return 2;
     }
     engine::Application::targetFrameRate(ApplicationInitializer::frameRate);

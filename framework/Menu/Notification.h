@@ -7,10 +7,14 @@
 
 namespace Orvalis {
 
-// One toast: a key of the "Notification" string table, and what pressing it does (nothing when empty).
+// One toast: `message` is a key of the "Notification" string table; `action` runs when the player
+// presses the shown message, and may be none.
 struct Notification {
-    explicit Notification(std::string key) : message(std::move(key)) {}
-    Notification(std::string key, std::function<void()> pressed) : message(std::move(key)), action(std::move(pressed)) {}
+    explicit Notification(std::string messageKey) : message(std::move(messageKey)) {}
+    Notification(std::string messageKey, std::function<void()> pressed)
+        : message(std::move(messageKey)), action(std::move(pressed))
+    {
+    }
 
     std::string message;
     std::function<void()> action;

@@ -3,36 +3,22 @@
 
 #include "engine/Routine/Routines.h"
 #include "engine/Routine/Waits.h"
-#include "engine/UI/Button.h"
 #include "engine/UI/LayoutRebuilder.h"
-#include "engine/UI/RectTransform.h"
-#include "engine/UI/Text.h"
 #include "framework/Management/Localization/LocalizationManager.h"
 
 namespace Orvalis {
-namespace {
-
-engine::Routine HoldThenClose(engine::Handle<NotificationMenu> menu, float seconds, std::function<void()> closed)
-{
-    co_await engine::Seconds{seconds};
-    if (NotificationMenu* shown = menu.get()) {
-        shown->Close(std::move(closed));
-    }
-}
-
-} // namespace
 
 void NotificationMenu::parts(const Parts& value)
 {
     panel = value.panelTransform;
-    button = value.actionButton;
+    action = value.actionButton;
     text = value.messageText;
 }
 
 void NotificationMenu::Open(Notification notification)
 {
     queue.push_back(std::move(notification));
-    // While a toast shows, its cycle picks this one up after its closing fade.
+    // While a message is showing, its cycle picks this one up when it has faded out.
     if (!isOpen()) {
         Show();
     }
@@ -40,48 +26,43 @@ void NotificationMenu::Open(Notification notification)
 
 void NotificationMenu::Show()
 {
-    const Notification& head = queue.front();
-    if (engine::Button* pressed = button.get()) {
-        pressed->onClick().RemoveAllCodeListeners();
-        // Pressing runs the toast's action; it does not close the toast.
-        pressed->onClick().AddListener([action = head.action] {
-            if (action) {
-                action();
-            }
-        });
+    if (queue.empty()) {
+        return;
+    }
+    if (engine::Button* button = action.get()) {
+        button->onClick().RemoveAllCodeListeners();
+        if (std::function<void()> pressed = queue.front().action) {
+            button->onClick().AddListener(std::move(pressed));
+        }
     }
     if (engine::Text* shown = text.get()) {
-        shown->text(LocalizationManager::instance()->Translate("Notification", head.message));
+        shown->text(LocalizationManager::instance()->Translate("Notification", queue.front().message));
     }
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(panel.get());
-
     const engine::Handle<NotificationMenu> self(this);
     Menu::Open([self] {
-        NotificationMenu* menu = self.get();
-        if (menu == nullptr) {
-            return;
-        }
-        auto closed = [self] {
-            if (NotificationMenu* after = self.get()) {
-                after->Next();
-            }
-        };
-        if (menu->holdTime <= 0.0f) {
-            menu->Close(closed);
-        } else {
-            engine::Routines::Start(*menu, HoldThenClose(self, menu->holdTime, closed));
+        if (NotificationMenu* menu = self.get()) {
+            engine::Routines::Start(*menu, menu->HoldThenClose());
         }
     });
 }
 
-void NotificationMenu::Next()
+engine::Routine NotificationMenu::HoldThenClose()
 {
-    if (!queue.empty()) {
-        queue.pop_front();
+    const engine::Handle<NotificationMenu> self(this);
+    co_await engine::Seconds{shownSeconds};
+    NotificationMenu* menu = self.get();
+    if (menu == nullptr) {
+        co_return;
     }
-    if (!queue.empty()) {
-        Show();
-    }
+    menu->Close([self] {
+        NotificationMenu* closed = self.get();
+        if (closed == nullptr) {
+            return;
+        }
+        closed->queue.pop_front();
+        closed->Show();
+    });
 }
 
 } // namespace Orvalis

@@ -9,8 +9,8 @@ namespace Orvalis {
 
 class NotificationMenu;
 
-// Builds the toast under the menu canvas: a panel near the top of the screen that grows with its text
-// and is itself the button. Only the panel takes touches, so a toast never blocks the screen behind it.
+// Builds the toast under the menu canvas: a dark rounded strip near the top of the screen that grows
+// with its text. It lets touches through everywhere but on itself.
 NotificationMenu* BuildNotificationMenu(engine::Transform* canvas);
 
 } // namespace Orvalis

@@ -4,6 +4,8 @@
 #include "engine/Scene/GameObject.h"
 #include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Management/Status/StatusManager.h"
+#include "framework/Management/Storage/StorageManager.h"
+#include "framework/Management/User/UserManager.h"
 
 std::vector<StartupService> StartupServices()
 {
@@ -12,5 +14,9 @@ std::vector<StartupService> StartupServices()
         // The status gate comes right after the texts its stop messages need, before anything else
         // talks to the backend.
         {"StatusManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StatusManager>(); }},
+        // Signing in needs a reachable, current backend.
+        {"UserManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::UserManager>(); }},
+        // The catalogue of stored records is the signed-in user's: after the sign-in.
+        {"StorageManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
     };
 }

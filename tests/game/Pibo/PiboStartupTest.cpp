@@ -216,7 +216,7 @@ TEST(PiboStartup, RefusesABackendThatWouldCarryPasswordsInTheClear)
 {
     const PiboRun run = RunPibo({"--frames", "1", "--backend", "http://pibo-backend.invalid:8787"}, {});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.log.find("main: --backend: plain http is allowed only to this machine"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("main: no backend to use: --backend: plain http is allowed only to this machine"), std::string::npos) << run.log;
 }
 
 } // namespace

@@ -4,7 +4,8 @@
 //   --frames N         quit cleanly after N frames
 //   --screenshot FILE  write the last frame to FILE (PNG) when quitting
 //   --test-scene       show the renderer's test scene instead of the game
-//   --hold-startup     keep start-up waiting after its last service, with the progress screen up
+//   --hold-startup     keep start-up waiting before the sign-in, with the progress screen up
+//   --backend URL      send every backend request to this server (else $PIBO_BACKEND, else the shipped one)
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/Audio/AudioDevice.h"
@@ -14,10 +15,12 @@
 #include "engine/Render/RenderTestScene.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/UI/EventSystem.h"
+#include "framework/Management/Backend/BackendManager.h"
 #include "game/ApplicationInitializer.h"
 #include "game/Game/HouseScene.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 int main(int argc, char** argv)
@@ -25,6 +28,7 @@ int main(int argc, char** argv)
     engine::Application::RunOptions options;
     bool testScene = false;
     bool holdStartup = false;
+    std::optional<std::string_view> backend;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         bool hasValue = i + 1 < argc;
@@ -41,10 +45,16 @@ int main(int argc, char** argv)
             testScene = true;
         } else if (argument == "--hold-startup") {
             holdStartup = true;
+        } else if (argument == "--backend" && hasValue) {
+            backend = argv[++i];
         } else {
-            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene, --hold-startup)", argument);
+            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene, --hold-startup, --backend URL)", argument);
             return 2;
         }
+    }
+    if (engine::Status chosen = Orvalis::BackendManager::ChooseServer(backend); !chosen) {
+        engine::Log::Error("main: no backend to use: {}", chosen.error());
+        return 2;
     }
     engine::Application::targetFrameRate(ApplicationInitializer::frameRate);
     engine::EventSystem::Install();

@@ -3,10 +3,13 @@
 
 #include "engine/Scene/GameObject.h"
 #include "framework/Management/Localization/LocalizationManager.h"
+#include "framework/Management/User/UserManager.h"
 
 std::vector<StartupService> StartupServices()
 {
     return {
         {"LocalizationManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::LocalizationManager>(); }},
+        // After the status gate, once there is one: signing in needs a reachable, current backend.
+        {"UserManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::UserManager>(); }},
     };
 }

@@ -3,6 +3,8 @@
 
 #include "engine/Scene/GameObject.h"
 #include "framework/Management/Localization/LocalizationManager.h"
+#include "framework/Management/Status/StatusManager.h"
+#include "framework/Management/Storage/StorageManager.h"
 #include "framework/Management/User/UserManager.h"
 #include "game/Management/AnalyticsManager.h"
 #include "game/Management/DataManager.h"
@@ -10,10 +12,14 @@
 std::vector<StartupService> StartupServices()
 {
     return {
-        {"LocalizationManager",
-         [](engine::GameObject& object) { object.AddComponent<Orvalis::LocalizationManager>(); }},
-        // After the status gate, once there is one: signing in needs a reachable, current backend.
+        {"LocalizationManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::LocalizationManager>(); }},
+        // The status gate comes right after the texts its stop messages need, before anything else
+        // talks to the backend.
+        {"StatusManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StatusManager>(); }},
+        // Signing in needs a reachable, current backend.
         {"UserManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::UserManager>(); }},
+        // The catalogue of stored records is the signed-in user's: after the sign-in.
+        {"StorageManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
         // After the achievements and avatars: unlockable items look their achievement up while built.
         {"DataManager", [](engine::GameObject& object) { object.AddComponent<DataManager>(); }},
         // Last: nothing depends on it, and the cloud services it needs started before the list.

@@ -3,7 +3,6 @@
 
 #include "engine/App/Application.h"
 #include "engine/Core/LogCapture.h"
-#include "engine/Core/Paths.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Storage/KeyValueStore.h"
 #include "engine/Storage/MemoryCredentialStore.h"
@@ -14,6 +13,7 @@
 #include "game/Management/GameManager.h"
 #include "tests/framework/Support/LiveBackend.h"
 #include "tests/framework/Support/MainThread.h"
+#include "tests/framework/Support/SuiteFile.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(backend->running());
-        // The suite's own data directory: a shared temporary file is opened and removed by every
-        // checkout's test run at once.
-        std::filesystem::create_directories(engine::Paths::DataDirectory());
-        std::filesystem::path file = engine::Paths::DataDirectory() / "game-test.sqlite";
-        std::filesystem::remove(file);
+        std::filesystem::path file = Orvalis::test::SuiteFile("game-test.sqlite");
         keyValues = std::move(engine::KeyValueStore::Open(file)).value();
         NewPlayer();
     }

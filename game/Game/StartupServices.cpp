@@ -3,13 +3,20 @@
 
 #include "engine/Scene/GameObject.h"
 #include "framework/Management/Localization/LocalizationManager.h"
+#include "framework/Management/Status/StatusManager.h"
+#include "framework/Management/Storage/StorageManager.h"
 #include "framework/Management/User/UserManager.h"
 
 std::vector<StartupService> StartupServices()
 {
     return {
         {"LocalizationManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::LocalizationManager>(); }},
-        // After the status gate, once there is one: signing in needs a reachable, current backend.
+        // The status gate comes right after the texts its stop messages need, before anything else
+        // talks to the backend.
+        {"StatusManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StatusManager>(); }},
+        // Signing in needs a reachable, current backend.
         {"UserManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::UserManager>(); }},
+        // The catalogue of stored records is the signed-in user's: after the sign-in.
+        {"StorageManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
     };
 }

@@ -8,6 +8,7 @@
 #include "framework/Management/Backend/BackendManager.h"
 #include "tests/framework/Support/LiveBackend.h"
 #include "tests/framework/Support/MainThread.h"
+#include "tests/framework/Support/SuiteFile.h"
 
 #include <httplib.h>
 
@@ -32,8 +33,7 @@ protected:
         ASSERT_TRUE(backend->running());
         PointAt(backend->Url(""));
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::filesystem::path file = std::filesystem::temp_directory_path() / "pibo-user-test" / (std::string(info->name()) + ".sqlite");
-        std::filesystem::remove(file);
+        std::filesystem::path file = test::SuiteFile(std::string(info->name()) + ".sqlite");
         keyValues = std::move(engine::KeyValueStore::Open(file)).value();
         updates = UserManager::onUserUpdated.Add([this](const UserData& user) { updated.push_back(user); });
     }

@@ -199,6 +199,7 @@ TEST_F(UserManagerTest, RefusalsChangeNothingAndCarryTheServersKey)
          [](UserManager& u, auto done) { u.UpdateEmail("AAAAAA", "other@example.com", done); }, "error_code_invalid"},
         {"password with a wrong code", [](UserManager& u, auto done) { u.UpdatePassword("AAAAAA", "Other1234", done); },
          "error_code_invalid"},
+        {"an empty avatar", [](UserManager& u, auto done) { u.UpdateAvatar("", done); }, "error_request"},
         {"guest upgrade of a registered account",
          [](UserManager& u, auto done) { u.UpdateGuest("other@example.com", password, done); }, "error_user_not_guest"},
     };

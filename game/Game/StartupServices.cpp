@@ -4,15 +4,22 @@
 #include "engine/Scene/GameObject.h"
 #include "framework/Management/Achievement/AchievementManager.h"
 #include "framework/Management/Localization/LocalizationManager.h"
+#include "framework/Management/Status/StatusManager.h"
+#include "framework/Management/Storage/StorageManager.h"
 #include "framework/Management/User/UserManager.h"
 
 std::vector<StartupService> StartupServices()
 {
     return {
         {"LocalizationManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::LocalizationManager>(); }},
-        // After the status gate, once there is one: signing in needs a reachable, current backend.
+        // The status gate comes right after the texts its stop messages need, before anything else
+        // talks to the backend.
+        {"StatusManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StatusManager>(); }},
+        // Signing in needs a reachable, current backend.
         {"UserManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::UserManager>(); }},
         // Sends the user's token; before the avatars and catalogues, whose locked items look it up.
         {"AchievementManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::AchievementManager>(); }},
+        // The catalogue of stored records is the signed-in user's: after the sign-in.
+        {"StorageManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
     };
 }

@@ -6,6 +6,8 @@
 #include "framework/Management/Status/StatusManager.h"
 #include "framework/Management/Storage/StorageManager.h"
 #include "framework/Management/User/UserManager.h"
+#include "game/Management/AnalyticsManager.h"
+#include "game/Management/DataManager.h"
 
 std::vector<StartupService> StartupServices()
 {
@@ -18,5 +20,9 @@ std::vector<StartupService> StartupServices()
         {"UserManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::UserManager>(); }},
         // The catalogue of stored records is the signed-in user's: after the sign-in.
         {"StorageManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
+        // After the achievements and avatars: unlockable items look their achievement up while built.
+        {"DataManager", [](engine::GameObject& object) { object.AddComponent<DataManager>(); }},
+        // Last: nothing depends on it, and the cloud services it needs started before the list.
+        {"AnalyticsManager", [](engine::GameObject& object) { object.AddComponent<AnalyticsManager>(); }},
     };
 }

@@ -36,6 +36,9 @@ public:
     // Call once per frame; runs the loads asked before this call and calls their callbacks.
     void Poll();
 
+    // The same load, answered at once: for the few definitions a scene needs while it is being built.
+    Result<std::vector<Asset>> LoadNow(const std::string& label) const { return Load(label); }
+
     const std::filesystem::path& root() const { return folder; }
 
 private:

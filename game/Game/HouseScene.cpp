@@ -2,6 +2,7 @@
 #include "game/Game/HouseScene.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Data/AssetCatalogue.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/Transform.h"
@@ -20,6 +21,7 @@
 #include "game/ApplicationInitializer.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
+#include "game/Management/EventManager.h"
 
 namespace {
 
@@ -33,6 +35,23 @@ Orvalis::ApplicationAsset LoadApplicationAsset()
         return {};
     }
     return std::move(asset).value();
+}
+
+// The seasonal events are part of the house scene's own set-up, read while it is built so the choice
+// is made at the event manager's Start, before anything asks for it.
+std::vector<EventAsset> LoadEventAssets()
+{
+    std::vector<EventAsset> definitions;
+    engine::Result<std::vector<engine::Asset>> assets = engine::AssetCatalogue::Default().LoadNow("EventAsset");
+    if (!assets) {
+        engine::Log::Error("HouseScene: the seasonal events could not be read ({}); no event is in force",
+                           assets.error());
+        return definitions;
+    }
+    for (const engine::Asset& asset : assets.value()) {
+        definitions.push_back(EventAsset::Read(asset));
+    }
+    return definitions;
 }
 
 } // namespace
@@ -79,6 +98,8 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     auto* application = engine::GameObject::Create("ApplicationManager")->AddComponent<Orvalis::ApplicationManager>();
     application->applicationData(LoadApplicationAsset());
     application->initializables(std::move(initializables));
+
+    engine::GameObject::Create("EventManager")->AddComponent<EventManager>()->eventAssets = LoadEventAssets();
 
     engine::GameObject::Create("ApplicationInitializer")->AddComponent<ApplicationInitializer>();
 }

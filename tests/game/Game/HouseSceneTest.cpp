@@ -16,6 +16,8 @@
 #include "framework/Menu/User/UserPlayMenu.h"
 #include "game/ApplicationInitializer.h"
 #include "game/Game/StartupServices.h"
+#include "engine/Platform/LocalClock.h"
+#include "game/Management/EventManager.h"
 #include "tests/framework/Support/LiveBackend.h"
 #include "tests/support/MenuScene.h"
 
@@ -50,6 +52,19 @@ TEST_F(HouseSceneTest, EveryListedServiceTakesPartInStartUp)
         EXPECT_NE(marker->initializable(), nullptr) << StartupServices()[i].name;
     }
     EXPECT_FALSE(application->data().supportUrl.empty()) << "the shipped application record was not read";
+}
+
+TEST_F(HouseSceneTest, ChoosesTheSeasonalEventFromTheShippedDefinitions)
+{
+    engine::LocalClock::SetSource([] { return engine::DateTime{2026, 12, 24, 18, 0, 0}; });
+    HouseScene::Register();
+    engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
+    Step();
+    Step();
+    engine::LocalClock::SetSource(nullptr);
+    EventManager* events = EventManager::instance();
+    ASSERT_NE(events->eventAsset(), nullptr) << "the house scene gave the event manager no definitions";
+    EXPECT_EQ(events->eventType(), EventType::Christmas);
 }
 
 TEST_F(HouseSceneTest, StartsUpBehindTheProgressScreenAndFinishes)

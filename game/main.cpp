@@ -5,6 +5,7 @@
 //   --screenshot FILE  write the last frame to FILE (PNG) when quitting
 //   --test-scene       show the renderer's test scene instead of the game
 //   --hold-startup     keep start-up waiting after its last service, with the progress screen up
+//   --show-settings    open the settings dialog once start-up has finished
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/Audio/AudioDevice.h"
@@ -16,6 +17,7 @@
 #include "engine/UI/EventSystem.h"
 #include "game/ApplicationInitializer.h"
 #include "game/Game/HouseScene.h"
+#include "game/Game/SettingsPreview.h"
 
 #include <charconv>
 #include <string_view>
@@ -25,6 +27,7 @@ int main(int argc, char** argv)
     engine::Application::RunOptions options;
     bool testScene = false;
     bool holdStartup = false;
+    bool showSettings = false;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         bool hasValue = i + 1 < argc;
@@ -41,8 +44,10 @@ int main(int argc, char** argv)
             testScene = true;
         } else if (argument == "--hold-startup") {
             holdStartup = true;
+        } else if (argument == "--show-settings") {
+            showSettings = true;
         } else {
-            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene, --hold-startup)", argument);
+            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene, --hold-startup, --show-settings)", argument);
             return 2;
         }
     }
@@ -61,6 +66,7 @@ int main(int argc, char** argv)
         HouseScene::Register(holdStartup);
     }
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
+    engine::Subscription settingsPreview = showSettings ? SettingsPreview::OpenAfterStartup() : engine::Subscription{};
     const int exitCode = engine::Application::Run(options);
     engine::AudioDevice::Close();
     return exitCode;

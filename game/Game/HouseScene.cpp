@@ -9,13 +9,16 @@
 #include "framework/Base/InitializableObject.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Application/StartupOrder.h"
+#include "framework/Management/Interface/InterfaceManager.h"
 #include "framework/Menu/InitialLoadingMenuTemplate.h"
 #include "framework/Menu/LoadingMenuTemplate.h"
 #include "framework/Menu/MenuWidgets.h"
 #include "framework/Menu/MessageMenuTemplate.h"
+#include "framework/Menu/SettingsMenuTemplate.h"
 #include "game/ApplicationInitializer.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
+#include "game/Management/InputManager.h"
 
 namespace {
 
@@ -42,6 +45,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     Orvalis::BuildInitialLoadingMenu(menus);
     Orvalis::BuildLoadingMenu(menus);
     Orvalis::BuildMessageMenu(menus);
+    Orvalis::BuildSettingsMenu(menus);
 
     std::vector<engine::Handle<Orvalis::InitializableObject>> initializables;
     std::vector<std::string> names;
@@ -64,6 +68,8 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     application->applicationData(LoadApplicationAsset());
     application->initializables(std::move(initializables));
 
+    engine::GameObject::Create("InterfaceManager")->AddComponent<Orvalis::InterfaceManager>();
+    engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     engine::GameObject::Create("ApplicationInitializer")->AddComponent<ApplicationInitializer>();
 }
 

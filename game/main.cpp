@@ -4,8 +4,9 @@
 //   --frames N         quit cleanly after N frames
 //   --screenshot FILE  write the last frame to FILE (PNG) when quitting
 //   --test-scene       show the renderer's test scene instead of the game
-//   --hold-startup     keep start-up waiting after its last service, with the progress screen up
-//   --show-settings    open the settings dialog once start-up has finished
+//   --hold-startup     keep start-up waiting before the sign-in, with the progress screen up
+//   --backend URL      send every backend request to this server (else $PIBO_BACKEND, else the shipped one)
+//   --show-settings    open the settings dialog as soon as the settings are loaded
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/Audio/AudioDevice.h"
@@ -15,11 +16,13 @@
 #include "engine/Render/RenderTestScene.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/UI/EventSystem.h"
+#include "framework/Management/Backend/BackendManager.h"
 #include "game/ApplicationInitializer.h"
 #include "game/Game/HouseScene.h"
 #include "game/Game/SettingsPreview.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 int main(int argc, char** argv)
@@ -28,6 +31,7 @@ int main(int argc, char** argv)
     bool testScene = false;
     bool holdStartup = false;
     bool showSettings = false;
+    std::optional<std::string_view> backend;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         bool hasValue = i + 1 < argc;
@@ -44,12 +48,18 @@ int main(int argc, char** argv)
             testScene = true;
         } else if (argument == "--hold-startup") {
             holdStartup = true;
+        } else if (argument == "--backend" && hasValue) {
+            backend = argv[++i];
         } else if (argument == "--show-settings") {
             showSettings = true;
         } else {
-            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene, --hold-startup, --show-settings)", argument);
+            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene, --hold-startup, --backend URL, --show-settings)", argument);
             return 2;
         }
+    }
+    if (engine::Status chosen = Orvalis::BackendManager::ChooseServer(backend); !chosen) {
+        engine::Log::Error("main: no backend to use: {}", chosen.error());
+        return 2;
     }
     engine::Application::targetFrameRate(ApplicationInitializer::frameRate);
     engine::EventSystem::Install();
@@ -66,7 +76,7 @@ int main(int argc, char** argv)
         HouseScene::Register(holdStartup);
     }
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
-    engine::Subscription settingsPreview = showSettings ? SettingsPreview::OpenAfterStartup() : engine::Subscription{};
+    engine::Subscription settingsPreview = showSettings ? SettingsPreview::OpenWhenLoaded() : engine::Subscription{};
     const int exitCode = engine::Application::Run(options);
     engine::AudioDevice::Close();
     return exitCode;

@@ -15,6 +15,8 @@
 #include "framework/Menu/MenuWidgets.h"
 #include "framework/Menu/MessageMenuTemplate.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
+#include "framework/Menu/NotificationMenuTemplate.h"
+#include "framework/Menu/User/UserMenuTemplates.h"
 #include "game/ApplicationInitializer.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
@@ -43,13 +45,25 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     engine::Canvas* canvas = Orvalis::MenuWidgets::CreateCanvas("MenuCanvas");
     engine::Transform* menus = canvas->transform();
     Orvalis::BuildInitialLoadingMenu(menus);
+    Orvalis::BuildUserMenus(menus);
     Orvalis::BuildLoadingMenu(menus);
     Orvalis::BuildMessageMenu(menus);
     Orvalis::BuildSettingsMenu(menus);
+    Orvalis::BuildNotificationMenu(menus);
 
     std::vector<engine::Handle<Orvalis::InitializableObject>> initializables;
+    const auto hold = [&initializables] {
+        engine::GameObject* object = engine::GameObject::Create("StartupHold");
+        object->AddComponent<StartupHold>();
+        initializables.emplace_back(object->AddComponent<Orvalis::InitializableObject>());
+    };
     std::vector<std::string> names;
     for (const StartupService& service : StartupServices()) {
+        // The sign-in covers the progress screen with its own menus, so a hold waits before it.
+        if (holdStartup && service.name == "UserManager") {
+            hold();
+            holdStartup = false;
+        }
         engine::GameObject* object = engine::GameObject::Create(service.name);
         service.build(*object);
         initializables.emplace_back(object->AddComponent<Orvalis::InitializableObject>());
@@ -59,9 +73,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
         engine::Log::Error("HouseScene: the start-up order breaks a rule: {}", order.error());
     }
     if (holdStartup) {
-        engine::GameObject* hold = engine::GameObject::Create("StartupHold");
-        hold->AddComponent<StartupHold>();
-        initializables.emplace_back(hold->AddComponent<Orvalis::InitializableObject>());
+        hold();
     }
 
     auto* application = engine::GameObject::Create("ApplicationManager")->AddComponent<Orvalis::ApplicationManager>();

@@ -5,10 +5,9 @@
 #include "engine/App/FramePhase.h"
 #include "engine/Scene/Object.h"
 #include "framework/Management/Settings/SettingsManager.h"
-#include "framework/Menu/InitialLoadingMenu.h"
 #include "framework/Menu/SettingsMenu.h"
 
-engine::Subscription SettingsPreview::OpenAfterStartup()
+engine::Subscription SettingsPreview::OpenWhenLoaded()
 {
     return engine::Application::AddPhaseHook(engine::FramePhase::LateUpdate, [opened = false]() mutable {
         if (opened) {
@@ -16,10 +15,8 @@ engine::Subscription SettingsPreview::OpenAfterStartup()
         }
         // Looked up without Singleton::instance, which would make a service before the scene has one.
         const auto* settings = engine::Object::FindFirstObjectOfType<Orvalis::SettingsManager>();
-        const Orvalis::InitialLoadingMenu* progress = Orvalis::InitialLoadingMenu::instance();
         Orvalis::SettingsMenu* menu = Orvalis::SettingsMenu::instance();
-        if (settings == nullptr || settings->settings() == nullptr || progress == nullptr || progress->isOpen() ||
-            menu == nullptr) {
+        if (settings == nullptr || settings->settings() == nullptr || menu == nullptr) {
             return;
         }
         opened = true;

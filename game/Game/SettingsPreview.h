@@ -3,11 +3,12 @@
 
 #include "engine/Core/Subscription.h"
 
-// pibo's --show-settings: opens the settings dialog once start-up has finished, so the dialog can be
-// looked at (and its screenshot taken) on the real executable.
+// pibo's --show-settings: opens the settings dialog as soon as start-up has loaded the settings, over
+// whatever start-up shows, so the dialog can be looked at (and its screenshot taken) on the real
+// executable. With --hold-startup nothing covers it afterwards.
 class SettingsPreview {
 public:
-    // The dialog opens in the first frame after the settings are loaded and the progress screen has
-    // closed; it opens once. Keep the subscription for as long as the preview should wait.
-    [[nodiscard]] static engine::Subscription OpenAfterStartup();
+    // Opens the dialog once, in the first frame in which the settings are loaded. Keep the subscription
+    // for as long as the preview should wait.
+    [[nodiscard]] static engine::Subscription OpenWhenLoaded();
 };

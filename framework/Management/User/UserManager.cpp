@@ -8,6 +8,7 @@
 #include "engine/Storage/KeyValueStore.h"
 #include "engine/Storage/SecretServiceCredentialStore.h"
 #include "framework/Management/Backend/BackendManager.h"
+#include "framework/Management/User/StartupSignIn.h"
 
 #include <utility>
 
@@ -20,6 +21,11 @@ const BackendData& Addresses()
 }
 
 } // namespace
+
+void UserManager::Initialize(IInitializable::Callback callback)
+{
+    StartupSignIn::Run(std::move(callback));
+}
 
 void UserManager::stores(engine::KeyValueStore& keyValuesStore, engine::CredentialStore& credentialsStore)
 {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Core/Event.h"
+#include "framework/Base/IInitializable.h"
 #include "framework/Base/Request.h"
 #include "framework/Base/Singleton.h"
 #include "framework/Management/User/UserData.h"
@@ -25,7 +26,7 @@ namespace Orvalis {
 // the reply succeeded, raises onUserUpdated where stated, then hands the envelope to `callback` (which
 // may be empty). A failed reply changes nothing. Nothing here logs; tokens and passwords go only to the
 // backend and to the protected credential store.
-class UserManager : public Singleton<UserManager> {
+class UserManager : public Singleton<UserManager>, public IInitializable {
 public:
     using Callback = std::function<void(Request::Response)>;
 
@@ -36,6 +37,9 @@ public:
     // Raised with the user after a successful Login, LoginGuest, Activate, UpdateAvatar, UpdateEmail and
     // UpdateNickname; never after the other operations.
     inline static engine::Event<const UserData&> onUserUpdated;
+
+    // The start-up sign-in (StartupSignIn): answers success only once an active account is signed in.
+    void Initialize(IInitializable::Callback callback) final;
 
     // The signed-in user; null before the first sign-in and after Logout.
     const UserData* data() const { return user ? &*user : nullptr; }

@@ -101,7 +101,7 @@ TEST_F(MessageMenuTest, YesNoAnswersAfterClosingSoAMessageOpenedFromTheAnswerSho
 
 TEST_F(MessageMenuTest, PanelFitsALongerTextInTheSameFrame)
 {
-    menu->Open("loading", [] {});
+    menu->Open("dialogue_exit", [] {});
     const float shortHeight = menu->messageText()->rectTransform()->rect().height;
     menu->Open("dialogue_version", [] {});
     EXPECT_GT(menu->messageText()->rectTransform()->rect().height, shortHeight);

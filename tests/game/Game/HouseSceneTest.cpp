@@ -4,14 +4,23 @@
 #include "engine/App/Application.h"
 #include "engine/Core/LogCapture.h"
 #include "engine/Scene/SceneManager.h"
+#include "engine/Storage/KeyValueStore.h"
+#include "engine/UI/CanvasGroup.h"
 #include "framework/Base/IInitializable.h"
 #include "framework/Base/InitializableObject.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Application/StartupOrder.h"
+#include "framework/Management/Backend/BackendManager.h"
+#include "framework/Management/User/UserManager.h"
 #include "framework/Menu/LoadingMenu.h"
+#include "framework/Menu/User/UserPlayMenu.h"
 #include "game/ApplicationInitializer.h"
 #include "game/Game/StartupServices.h"
+#include "tests/framework/Support/LiveBackend.h"
 #include "tests/support/MenuScene.h"
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -45,16 +54,30 @@ TEST_F(HouseSceneTest, EveryListedServiceTakesPartInStartUp)
 
 TEST_F(HouseSceneTest, StartsUpBehindTheProgressScreenAndFinishes)
 {
+    // The sign-in asks the player (no sign-in is remembered here): a guest, on a real backend.
+    Orvalis::test::LiveBackend backend("HouseSceneTest");
+    ASSERT_TRUE(Orvalis::BackendManager::ChooseServer(backend.Url("")));
+    (void)engine::KeyValueStore::Default().DeleteKey(Orvalis::UserManager::identifierKey);
     engine::LogCapture log;
     HouseScene::Register();
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
     bool progressShown = false;
-    for (int i = 0; i < 120 && !log.Contains("ApplicationInitializer: start-up finished"); ++i) {
+    bool guestPressed = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!log.Contains("ApplicationInitializer: start-up finished") && std::chrono::steady_clock::now() < deadline) {
         Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
         progressShown = progressShown || Orvalis::InitialLoadingMenu::instance()->isOpen();
+        Orvalis::UserPlayMenu* play = Orvalis::UserPlayMenu::instance();
+        if (!guestPressed && play->isOpen() && play->canvasGroup()->interactable()) {
+            play->guestButton()->onClick().Invoke();
+            guestPressed = true;
+        }
     }
+    (void)Orvalis::BackendManager::ChooseServer(std::nullopt);
     EXPECT_TRUE(log.Contains("ApplicationInitializer: start-up finished"));
     EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(guestPressed);
     EXPECT_EQ(engine::Application::targetFrameRate(), ApplicationInitializer::frameRate);
     EXPECT_FALSE(Orvalis::InitialLoadingMenu::instance()->isOpen());
     EXPECT_FALSE(Orvalis::MessageMenu::instance()->isOpen());

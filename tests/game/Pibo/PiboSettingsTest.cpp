@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Runs the real executable with no display and looks at the settings dialog it shows after start-up.
+// Runs the real executable with no display and looks at the settings dialog it shows during start-up.
 
 #include "tests/game/Pibo/PiboRun.h"
 
@@ -17,9 +17,11 @@ TEST(PiboSettings, ShowsTheSettingsDialogReadably)
 {
     const std::filesystem::path shot = ShotPath("settings-dialog.png");
     std::filesystem::remove(shot);
-    const PiboRun run = RunPibo({"--frames", "75", "--screenshot", shot.string(), "--show-settings"}, {});
+    // Start-up holds before the sign-in, so nothing opens over the dialog.
+    const PiboRun run =
+        RunPibo({"--frames", "60", "--screenshot", shot.string(), "--hold-startup", "--show-settings"}, {});
     ASSERT_EQ(run.exitCode, 0) << run.log;
-    EXPECT_NE(run.log.find("ApplicationInitializer: start-up finished"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("StartupHold: holding start-up"), std::string::npos) << run.log;
 
     const engine::Result<engine::Bitmap> image = engine::Bitmap::Load(shot);
     ASSERT_TRUE(image) << image.error();

@@ -62,8 +62,8 @@ TEST_F(LocalizationManagerTest, MessageTableHasEveryKeyTheDialogsUseInEveryLangu
     EXPECT_EQ(names[static_cast<std::size_t>(service->locale())], "Español");
     EXPECT_EQ(service->Translate("Message", "dialogue_exit"), "¿Quieres salir del juego?");
 
-    const char* keys[] = {"error",   "error_maintenance", "dialogue_version", "dialogue_exit",
-                          "loading", "button_accept",     "button_yes",       "button_no"};
+    const char* keys[] = {"error",         "error_maintenance", "dialogue_version", "dialogue_exit",
+                          "button_accept", "button_yes",        "button_no"};
     for (int index = 0; index < static_cast<int>(names.size()); ++index) {
         service->locale(index);
         for (const char* key : keys) {

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "framework/Menu/Menu.h"
+#include "framework/Menu/User/UserForm.h"
+
+#include <functional>
+
+namespace Orvalis {
+
+// Asks the backend to mail a code to an address: the step before every code-protected change and
+// before activation. Its e-mail field starts with the signed-in user's address.
+// Built by BuildUserSendCodeMenu.
+class UserSendCodeMenu : public Menu<UserSendCodeMenu> {
+public:
+    // callback(true) after a successful operation, callback(false) when the player closes the form. Each
+    // opening replaces the callback of the one before.
+    void Open(std::function<void(bool)> callback = {});
+
+    void parts(const UserForm::Parts& value) { fields.parts(value); }
+    const UserForm& form() const { return fields; }
+
+private:
+    void Submit();
+    void Answer(bool succeeded);
+
+    UserForm fields;
+    std::function<void(bool)> answer;
+};
+
+} // namespace Orvalis

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/App/Application.h"
+#include "engine/Core/LogCapture.h"
+#include "engine/Net/HttpClient.h"
+#include "engine/Storage/KeyValueStore.h"
+#include "engine/Storage/MemoryCredentialStore.h"
+#include "framework/Management/Backend/BackendManager.h"
+#include "framework/Management/Storage/StorageManager.h"
+#include "framework/Management/User/UserManager.h"
+#include "game/Management/GameManager.h"
+#include "tests/framework/Support/LiveBackend.h"
+#include "tests/framework/Support/MainThread.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+// A signed-in player on a real pibo-backend with the storage service started, on the manual clock;
+// "runs" of the game are scene resets that keep the account and the device's store.
+class GameFixture : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { backend = std::make_unique<Orvalis::test::LiveBackend>("GameFixture"); }
+    static void TearDownTestSuite() { backend.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(backend->running());
+        std::filesystem::path file = std::filesystem::temp_directory_path() / "pibo-game-test.sqlite";
+        std::filesystem::remove(file);
+        keyValues = std::move(engine::KeyValueStore::Open(file)).value();
+        static int players = 0;
+        email = "player" + std::to_string(++players) + "@example.com";
+        backend->ActiveAccount(email, password, "keeper");
+        StartRun();
+    }
+    void TearDown() override
+    {
+        engine::Application::Reset();
+        (void)Orvalis::BackendManager::ChooseServer(std::nullopt);
+    }
+
+    // A fresh run up to the storage service: scene reset, sign-in, storage catalogue.
+    void StartRun()
+    {
+        engine::Application::Reset();
+        ASSERT_TRUE(Orvalis::BackendManager::ChooseServer(std::string_view(backend->Url(""))));
+        Orvalis::UserManager::instance()->stores(*keyValues, credentials);
+        SignIn();
+        std::optional<Orvalis::InitializationResponse> answer;
+        Orvalis::StorageManager::instance()->Initialize([&](Orvalis::InitializationResponse a) { answer = a; });
+        ASSERT_TRUE(Orvalis::test::PumpUntil([&] { return answer.has_value(); }));
+        ASSERT_TRUE(answer->success);
+    }
+
+    void SignIn()
+    {
+        bool done = false;
+        Orvalis::UserManager::instance()->Login(email, password, false, [&](Orvalis::Request::Response) { done = true; });
+        ASSERT_TRUE(Orvalis::test::PumpUntil([&] { return done; }));
+        ASSERT_NE(Orvalis::UserManager::instance()->data(), nullptr);
+    }
+
+    // GameManager's start-up answer, after its load (if any) came back.
+    Orvalis::InitializationResponse StartGame()
+    {
+        std::optional<Orvalis::InitializationResponse> answer;
+        GameManager::instance()->Initialize([&](Orvalis::InitializationResponse a) {
+            EXPECT_FALSE(answer.has_value()) << "answered twice";
+            answer = a;
+        });
+        EXPECT_TRUE(Orvalis::test::PumpUntil([&] { return answer.has_value(); }));
+        return answer.value_or(Orvalis::InitializationResponse(false, "no answer"));
+    }
+
+    GameManager& game() { return *GameManager::instance(); }
+
+    // What pibo-backend holds for this player now, once every write in flight has been answered.
+    std::optional<GameData> Stored()
+    {
+        Orvalis::test::PumpUntil([] { return engine::HttpClient::Default().inFlight() == 0; });
+        std::optional<std::optional<GameData>> got;
+        Orvalis::StorageManager::instance()->Load<GameData>("Game", [&](std::optional<GameData> r) { got = std::move(r); });
+        EXPECT_TRUE(Orvalis::test::PumpUntil([&] { return got.has_value(); }));
+        return got.value_or(std::nullopt);
+    }
+
+    // Frames of the manual clock, with the replies of the backend delivered between them.
+    static void Step(float seconds, float frame = 0.1f)
+    {
+        for (float left = seconds; left > 1e-4f; left -= frame) {
+            engine::Application::StepFrame(std::min(frame, left));
+            Orvalis::test::PumpFor(std::chrono::milliseconds(0));
+        }
+    }
+
+    int Writes() const
+    {
+        return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+            return line.find("GameManager: Saving...") != std::string::npos;
+        }));
+    }
+
+    inline static std::unique_ptr<Orvalis::test::LiveBackend> backend;
+    inline static const std::string password = "Secret123";
+    std::unique_ptr<engine::KeyValueStore> keyValues;
+    engine::MemoryCredentialStore credentials;
+    std::string email;
+    engine::LogCapture log;
+};

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+#include "game/Management/GameManager.h"
+
+#include "engine/Data/JsonRecord.h"
+#include "tests/game/Management/GameFixture.h"
+
+#include <vector>
+
+namespace {
+
+class GameManagerTest : public GameFixture {};
+
+TEST_F(GameManagerTest, NewGameIsWrittenAtOnceAndLoadedOnTheNextRun)
+{
+    int loaded = 0;
+    engine::Subscription onLoaded = GameManager::OnLoadedData.Add([&] { ++loaded; });
+    const Orvalis::InitializationResponse answer = StartGame();
+    EXPECT_TRUE(answer.success);
+    EXPECT_EQ(answer.error, "error");
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(Writes(), 1);
+    ASSERT_TRUE(game().hasGameData());
+    const GameData& created = game().gameData();
+    EXPECT_EQ(created.level, 1u);
+    EXPECT_EQ(created.coins, 300);
+    EXPECT_EQ(created.character.name, "Pibo");
+    EXPECT_EQ(game().health(), game().maxHealth());
+    const std::string text = engine::JsonRecord::ToText(created);
+
+    std::optional<GameData> stored = Stored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(engine::JsonRecord::ToText(*stored), text);
+
+    onLoaded.Reset();
+    StartRun();
+    log.Clear();
+    loaded = 0;
+    onLoaded = GameManager::OnLoadedData.Add([&] { ++loaded; });
+    EXPECT_TRUE(StartGame().success);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_EQ(Writes(), 0) << "a loaded game is not written back at start-up";
+    EXPECT_EQ(engine::JsonRecord::ToText(game().gameData()), text);
+}
+
+TEST_F(GameManagerTest, SavesAreCoalescedToOneWriteEveryThreeSeconds)
+{
+    ASSERT_TRUE(StartGame().success);
+    ASSERT_EQ(Writes(), 1);
+    // Ten saves within the second after that write: nothing more goes out until the cooldown ends.
+    for (int i = 1; i <= 10; ++i) {
+        game().coins(300 + i);
+        game().Save();
+        Step(0.1f);
+    }
+    EXPECT_EQ(Writes(), 1);
+    Step(1.85f);
+    EXPECT_EQ(Writes(), 1) << "written before the cooldown ended";
+    Step(0.2f);
+    EXPECT_EQ(Writes(), 2);
+    std::optional<GameData> stored = Stored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->coins, 310) << "the trailing write carries the latest state";
+
+    // The cooldown of that write runs out with nothing asked: no write, and the next save is immediate.
+    Step(3.5f);
+    EXPECT_EQ(Writes(), 2);
+    game().gems(7);
+    game().Save();
+    EXPECT_EQ(Writes(), 3);
+    stored = Stored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->gems, 7);
+}
+
+TEST_F(GameManagerTest, FailedWriteIsWrittenAgainLater)
+{
+    ASSERT_TRUE(StartGame().success);
+    Step(3.5f);
+    Orvalis::UserManager::instance()->Logout();
+    game().coins(999);
+    game().Save();
+    EXPECT_EQ(Writes(), 2);
+    Orvalis::test::PumpFor(std::chrono::milliseconds(20));
+    EXPECT_TRUE(log.Contains("GameManager: the game could not be saved"));
+    SignIn();
+    Step(3.1f);
+    EXPECT_EQ(Writes(), 3) << "the failed state was not written again";
+    std::optional<GameData> stored = Stored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->coins, 999);
+}
+
+TEST_F(GameManagerTest, PendingSaveIsWrittenWhenTheApplicationPausesOrQuits)
+{
+    ASSERT_TRUE(StartGame().success);
+    game().coins(41);
+    game().Save();
+    EXPECT_EQ(Writes(), 1);
+    engine::Application::Pause(true);
+    EXPECT_EQ(Writes(), 2);
+    engine::Application::Pause(false);
+
+    game().coins(42);
+    game().Save();
+    EXPECT_EQ(Writes(), 2);
+    // Quitting right after a change: the quit waits for the write's answer.
+    engine::Application::Quit();
+    engine::Application::StepFrame(0.1f);
+    EXPECT_EQ(Writes(), 3);
+    EXPECT_EQ(engine::HttpClient::Default().inFlight(), 0u);
+
+    StartRun();
+    std::optional<GameData> stored = Stored();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->coins, 42);
+}
+
+TEST_F(GameManagerTest, RecordWithoutItsPetIsUnreadableAndLeftAlone)
+{
+    struct Case {
+        const char* name;
+        void (*damage)(GameData&);
+    };
+    const Case cases[] = {
+        {"no pet", [](GameData& g) { g.character = CharacterGameData(); }},
+        {"every maximum 0", [](GameData& g) {
+             for (CharacterStatGameData* n : {&g.character.health, &g.character.fun, &g.character.energy,
+                                              &g.character.food, &g.character.hygiene}) {
+                 *n = CharacterStatGameData(0);
+             }
+         }},
+        {"one maximum below 0", [](GameData& g) { g.character.food = CharacterStatGameData(-4); }},
+    };
+    for (const Case& c : cases) {
+        GameData damaged(55, 3, CharacterGameData("Pibo"));
+        c.damage(damaged);
+        bool saved = false;
+        Orvalis::StorageManager::instance()->Save<GameData>("Game", damaged, [&](bool ok) { saved = ok; });
+        ASSERT_TRUE(Orvalis::test::PumpUntil([&] { return saved; })) << c.name;
+
+        StartRun();
+        log.Clear();
+        const Orvalis::InitializationResponse answer = StartGame();
+        EXPECT_FALSE(answer.success) << c.name;
+        EXPECT_EQ(answer.error, "error") << c.name;
+        EXPECT_FALSE(game().hasGameData()) << c.name;
+        EXPECT_EQ(Writes(), 0) << c.name;
+        std::optional<GameData> stored = Stored();
+        ASSERT_TRUE(stored) << c.name;
+        EXPECT_EQ(engine::JsonRecord::ToText(*stored), engine::JsonRecord::ToText(damaged)) << c.name;
+    }
+}
+
+TEST_F(GameManagerTest, WalletSettersStoreAsGivenAndRaise)
+{
+    ASSERT_TRUE(StartGame().success);
+    std::vector<std::string> raised;
+    engine::Subscription a = GameManager::OnUpdatedCoins.Add([&](int v) { raised.push_back("coins " + std::to_string(v)); });
+    engine::Subscription b = GameManager::OnUpdatedGems.Add([&](int v) { raised.push_back("gems " + std::to_string(v)); });
+    engine::Subscription c = GameManager::OnUpdatedGifts.Add([&](int v) { raised.push_back("gifts " + std::to_string(v)); });
+    game().coins(-5);
+    game().gems(12);
+    game().gifts(2);
+    game().gifts(2);
+    game().openedGifts(4);
+    EXPECT_EQ(raised, (std::vector<std::string>{"coins -5", "gems 12", "gifts 2", "gifts 2"}));
+    EXPECT_EQ(game().coins(), -5);
+    EXPECT_EQ(game().gems(), 12);
+    EXPECT_EQ(game().gifts(), 2);
+    EXPECT_EQ(game().openedGifts(), 4);
+    EXPECT_EQ(Writes(), 1) << "setters do not save";
+}
+
+TEST_F(GameManagerTest, NeedSettersClampAndRaiseEveryTime)
+{
+    ASSERT_TRUE(StartGame().success);
+    struct Case {
+        int max;
+        int given;
+        int stored;
+    };
+    // Below 0 gives 0, then above the maximum gives the maximum, even when the maximum is below 0.
+    const Case cases[] = {{97, 500, 97}, {97, -3, 0}, {97, 40, 40}, {97, 97, 97}, {97, 0, 0}, {-5, 3, -5}, {-5, -9, -5}};
+    using Setter = void (GameManager::*)(int);
+    using Getter = int (GameManager::*)() const;
+    struct Need {
+        const char* name;
+        CharacterStatGameData CharacterGameData::*stat;
+        Setter set;
+        Getter get;
+    };
+    const Need needs[] = {
+        {"health", &CharacterGameData::health, &GameManager::health, &GameManager::health},
+        {"fun", &CharacterGameData::fun, &GameManager::fun, &GameManager::fun},
+        {"energy", &CharacterGameData::energy, &GameManager::energy, &GameManager::energy},
+        {"food", &CharacterGameData::food, &GameManager::food, &GameManager::food},
+        {"hygiene", &CharacterGameData::hygiene, &GameManager::hygiene, &GameManager::hygiene},
+    };
+    int raised = 0;
+    engine::Subscription states = GameManager::OnUpdatedStates.Add([&] { ++raised; });
+    for (const Need& need : needs) {
+        for (const Case& c : cases) {
+            (game().gameData().character.*need.stat).max = c.max;
+            raised = 0;
+            (game().*need.set)(c.given);
+            EXPECT_EQ((game().*need.get)(), c.stored) << need.name << " max " << c.max << " given " << c.given;
+            EXPECT_EQ(raised, 1) << need.name;
+        }
+    }
+    EXPECT_EQ(Writes(), 1) << "setters do not save";
+}
+
+} // namespace

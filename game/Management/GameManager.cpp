@@ -7,7 +7,9 @@
 #include "engine/Core/Numeric.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Scene/Handle.h"
+#include "framework/Management/Achievement/AchievementManager.h"
 #include "framework/Management/Storage/StorageManager.h"
+#include "game/Management/LevelManager.h"
 
 #include <chrono>
 #include <thread>
@@ -66,6 +68,7 @@ void GameManager::Initialize(Callback callback)
     SetGameData(GameData(newGameCoins, newGameGems, CharacterGameData(newPetName)));
     Save();
     callback(Orvalis::InitializationResponse(true, "error"));
+    LevelManager::instance()->CheckAchievements();
 }
 
 bool GameManager::IsPlayable(const GameData& data)
@@ -209,4 +212,20 @@ void GameManager::food(int value)
 void GameManager::hygiene(int value)
 {
     SetNeed(record->character.hygiene, value);
+}
+
+void GameManager::CheckAchievement(const std::string& achievementName, bool isAdditive, int score)
+{
+    Orvalis::AchievementManager* achievements = Orvalis::AchievementManager::instance();
+    const Orvalis::AchievementData* achievement = achievements->achievements().Get(achievementName);
+    if (achievement == nullptr || achievement->completed()) {
+        return;
+    }
+    if (isAdditive) {
+        achievements->Set(achievementName, achievement->value + 1);
+    } else if (score >= achievement->maxValue) {
+        achievements->Set(achievementName, achievement->maxValue);
+    } else if (achievement->value < score) {
+        achievements->Set(achievementName, score);
+    }
 }

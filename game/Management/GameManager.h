@@ -68,6 +68,10 @@ public:
     int maxFood() const { return record->character.food.max; }
     int maxHygiene() const { return record->character.hygiene.max; }
 
+    // Advances one achievement: by one when additive, else up to `score` (at most its maximum).
+    // A completed achievement, or a name without a record, is left alone.
+    static void CheckAchievement(const std::string& achievementName, bool isAdditive, int score);
+
     // Whether a readable game could be loaded from this record: a stored pet always has every
     // maximum above 0, so a record without one is damage, not a game.
     static bool IsPlayable(const GameData& data);

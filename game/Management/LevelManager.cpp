@@ -2,6 +2,7 @@
 #include "game/Management/LevelManager.h"
 
 #include "engine/Core/Log.h"
+#include "framework/Management/Achievement/AchievementManager.h"
 #include "game/Management/GameManager.h"
 
 #include <algorithm>
@@ -53,10 +54,25 @@ void LevelManager::ModifyXp(std::int64_t value)
         gathered -= MaxXpAt(record->level);
         ++record->level;
         record->xp = static_cast<unsigned>(std::min<std::uint64_t>(gathered, std::numeric_limits<unsigned>::max()));
+        CheckAchievements();
     }
     record->xp = static_cast<unsigned>(std::min<std::uint64_t>(gathered, std::numeric_limits<unsigned>::max()));
     OnUpdatedLevel.Raise();
     GameManager::instance()->Save();
+}
+
+void LevelManager::CheckAchievements()
+{
+    Orvalis::AchievementManager* achievements = Orvalis::AchievementManager::instance();
+    const int reached = static_cast<int>(std::min<unsigned>(level(), std::numeric_limits<int>::max()));
+    for (int n = 1; n <= levelAchievementCount; ++n) {
+        const std::string name = "achievement_level_" + std::to_string(n);
+        const Orvalis::AchievementData* achievement = achievements->achievements().Get(name);
+        if (achievement == nullptr || achievement->completed()) {
+            continue;
+        }
+        achievements->Set(name, std::max(achievement->value, reached));
+    }
 }
 
 void LevelManager::ResetLevel()

@@ -12,6 +12,8 @@
 class LevelManager : public Orvalis::Singleton<LevelManager> {
 public:
 
+    static constexpr int levelAchievementCount = 6; // "achievement_level_1" .. "achievement_level_6"
+
     // Raised after every change of level or experience.
     inline static engine::Event<> OnUpdatedLevel;
 
@@ -24,6 +26,8 @@ public:
     // Adds experience, carrying it over as many levels as it fills, then saves. A negative amount (a
     // round that scored below zero) adds nothing rather than wrapping into a huge gain.
     void ModifyXp(std::int64_t value);
+    // Brings the level achievements up to the current level; completed ones are left alone.
+    void CheckAchievements();
     // Back to level 1 with no experience; the level achievements keep their values.
     void ResetLevel();
 

@@ -28,13 +28,14 @@ namespace Orvalis {
 namespace {
 
 constexpr const char* table = "Menu";
-constexpr float panelWidth = 940.0f;
+constexpr float panelWidth = 860.0f;
 constexpr float rowHeight = 130.0f;
 constexpr int labelSize = 44;
 constexpr int fieldTextSize = 52;
 constexpr int passwordLimit = 64;
 constexpr engine::Color fieldFace{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color placeholderInk{0.6f, 0.62f, 0.66f, 1.0f};
+constexpr engine::Color checkFace{0.82f, 0.84f, 0.87f, 1.0f};
 
 void Label(engine::Text* text, const char* key)
 {
@@ -126,8 +127,10 @@ struct FormBuilder {
     engine::Toggle* Check(const char* name, const char* captionKey)
     {
         engine::RectTransform* row = Row(name, panel, 100.0f);
+        // A clear face over the whole row, so a touch on the caption works the toggle too.
+        row->gameObject()->AddComponent<engine::Image>()->color({0.0f, 0.0f, 0.0f, 0.0f});
         auto* toggle = row->gameObject()->AddComponent<engine::Toggle>();
-        engine::Image* box = MenuWidgets::CreateImage("Box", row, fieldFace);
+        engine::Image* box = MenuWidgets::CreateImage("Box", row, checkFace);
         MenuWidgets::Place(box->rectTransform(), {0.0f, 0.5f}, {84.0f, 84.0f}, {42.0f, 0.0f});
         engine::Image* mark = MenuWidgets::CreateImage("Checkmark", box->transform(), MenuWidgets::accent);
         MenuWidgets::Stretch(mark->rectTransform(), 16.0f);

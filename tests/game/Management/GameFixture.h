@@ -6,6 +6,7 @@
 #include "engine/Net/HttpClient.h"
 #include "engine/Storage/KeyValueStore.h"
 #include "engine/Storage/MemoryCredentialStore.h"
+#include "framework/Management/Achievement/AchievementManager.h"
 #include "framework/Management/Backend/BackendManager.h"
 #include "framework/Management/Storage/StorageManager.h"
 #include "framework/Management/User/UserManager.h"
@@ -34,6 +35,12 @@ protected:
         std::filesystem::path file = std::filesystem::temp_directory_path() / "pibo-game-test.sqlite";
         std::filesystem::remove(file);
         keyValues = std::move(engine::KeyValueStore::Open(file)).value();
+        NewPlayer();
+    }
+
+    // Another account, signed in on a fresh run.
+    void NewPlayer()
+    {
         static int players = 0;
         email = "player" + std::to_string(++players) + "@example.com";
         backend->ActiveAccount(email, password, "keeper");
@@ -64,6 +71,24 @@ protected:
         Orvalis::UserManager::instance()->Login(email, password, false, [&](Orvalis::Request::Response) { done = true; });
         ASSERT_TRUE(Orvalis::test::PumpUntil([&] { return done; }));
         ASSERT_NE(Orvalis::UserManager::instance()->data(), nullptr);
+    }
+
+    // The shipped achievements with this player's values (none yet), as start-up loads them.
+    void StartAchievements()
+    {
+        Orvalis::AchievementManager* achievements = Orvalis::AchievementManager::instance();
+        achievements->store(*keyValues);
+        std::optional<Orvalis::InitializationResponse> answer;
+        achievements->Initialize([&](Orvalis::InitializationResponse a) { answer = a; });
+        ASSERT_TRUE(Orvalis::test::PumpUntil([&] { return answer.has_value(); }));
+        ASSERT_TRUE(answer->success);
+    }
+
+    // The achievement's value, -1 when there is no such achievement.
+    static int AchievementValue(const std::string& name)
+    {
+        const Orvalis::AchievementData* record = Orvalis::AchievementManager::instance()->achievements().Get(name);
+        return record != nullptr ? record->value : -1;
     }
 
     // GameManager's start-up answer, after its load (if any) came back.

@@ -1,0 +1,382 @@
+// SPDX-License-Identifier: MIT
+// Plays the game's start-up as a player would: the real house scene on the manual clock, against a real
+// pibo-backend, with touches injected at the buttons' places on a 540 x 960 screen and text typed into
+// the focused field. The credential store is the in-memory one, kept across the two starts of a test,
+// since a headless machine has no Secret Service.
+
+#include "engine/App/Application.h"
+#include "engine/App/FramePhase.h"
+#include "engine/Core/LogCapture.h"
+#include "engine/Input/Input.h"
+#include "engine/Platform/Culture.h"
+#include "engine/Platform/PlatformServices.h"
+#include "engine/Platform/Screen.h"
+#include "engine/Render/Bitmap.h"
+#include "engine/Render/GLContextGeneration.h"
+#include "engine/Render/GLRenderer.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Storage/KeyValueStore.h"
+#include "engine/Storage/MemoryCredentialStore.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Text.h"
+#include "framework/Management/Backend/BackendManager.h"
+#include "framework/Management/Localization/LocalizationManager.h"
+#include "framework/Management/User/UserManager.h"
+#include "framework/Menu/MessageMenu.h"
+#include "framework/Menu/User/UserActivateMenu.h"
+#include "framework/Menu/User/UserLoginMenu.h"
+#include "framework/Menu/User/UserPlayMenu.h"
+#include "framework/Menu/User/UserRegisterMenu.h"
+#include "framework/Menu/User/UserSendCodeMenu.h"
+#include "game/Game/HouseScene.h"
+#include "tests/framework/Support/LiveBackend.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Orvalis::MenuBase;
+
+constexpr int width = 540;
+constexpr int height = 960;
+constexpr const char* password = "Secret123";
+constexpr const char* finished = "ApplicationInitializer: start-up finished";
+
+class SignInPlayThrough : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        backend = std::make_unique<Orvalis::test::LiveBackend>("SignInPlayThrough");
+    }
+    static void TearDownTestSuite() { backend.reset(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(backend->running());
+        ASSERT_TRUE(Orvalis::BackendManager::ChooseServer(backend->Url("")));
+        engine::Culture::SetCurrent(engine::Culture::FromName("en-US"));
+        for (std::string_view key : {Orvalis::UserManager::emailKey, Orvalis::UserManager::identifierKey}) {
+            (void)engine::KeyValueStore::Default().DeleteKey(key);
+        }
+        engine::Screen::SetSize(width, height);
+        engine::EventSystem::Install();
+        poll = engine::Application::AddPhaseHook(engine::FramePhase::Input,
+                                                 [] { engine::PlatformServices::Poll(); });
+    }
+
+    void TearDown() override
+    {
+        engine::Application::Reset();
+        engine::Input::Reset();
+        engine::EventSystem::Uninstall();
+        poll.Reset();
+        (void)Orvalis::BackendManager::ChooseServer(std::nullopt);
+        if (context != nullptr) {
+            renderer.reset();
+            SDL_GL_DeleteContext(context);
+            engine::GLContextGeneration::Advance();
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    // A fresh run of the game: the house scene built as the executable builds it, with this test's
+    // credential store.
+    void Start()
+    {
+        engine::Application::Reset();
+        engine::Input::Reset();
+        log.Clear();
+        engine::SceneManager::Register(HouseScene::buildIndex, "House", [this](engine::Scene& scene) {
+            HouseScene::Build(scene, false);
+            Orvalis::UserManager::instance()->stores(engine::KeyValueStore::Default(), credentials);
+        });
+        engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
+        Frame();
+        ASSERT_EQ(&Orvalis::UserManager::instance()->credentials(), &credentials);
+    }
+
+    // One frame at 30 per second; the backend answers in real time, so each frame also gives it a moment.
+    static void Frame()
+    {
+        engine::Application::StepFrame(1.0f / 30.0f);
+        std::this_thread::sleep_for(1ms);
+    }
+
+    static bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit = 20s)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline || engine::Application::isQuitting()) {
+                return done();
+            }
+            Frame();
+        }
+        return true;
+    }
+
+    // Open, faded in and taking touches.
+    static bool Ready(MenuBase* menu)
+    {
+        return menu != nullptr && menu->isOpen() && menu->canvasGroup()->interactable() &&
+               menu->canvasGroup()->alpha() == 1.0f;
+    }
+
+    static void WaitReady(MenuBase* menu, const char* what)
+    {
+        ASSERT_TRUE(WaitUntil([menu] { return Ready(menu); })) << what << " never became ready";
+    }
+
+    // A finger down and up at the centre of the control, as the screen sees it.
+    static void Tap(engine::Selectable* control)
+    {
+        ASSERT_NE(control, nullptr);
+        const engine::Rect area = control->rectTransform()->worldRect();
+        const engine::Vector2 centre{area.x + area.width / 2.0f, area.y + area.height / 2.0f};
+        ASSERT_TRUE(centre.x > 0 && centre.x < width && centre.y > 0 && centre.y < height) << "off screen";
+        engine::Input::InjectTouch(0, engine::TouchPhase::Began, centre);
+        Frame();
+        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, centre);
+        Frame();
+    }
+
+    static void Type(engine::InputField* field, const std::string& text)
+    {
+        Tap(field);
+        ASSERT_TRUE(field->isFocused());
+        engine::Input::InjectText(text);
+        Frame();
+        EXPECT_EQ(field->text(), text);
+    }
+
+    static std::string Translate(const char* table, const char* key)
+    {
+        return Orvalis::LocalizationManager::instance()->Translate(table, key);
+    }
+
+    // The message dialog showing `key`, ready for an answer.
+    static void ExpectDialog(const char* key)
+    {
+        Orvalis::MessageMenu* dialog = Orvalis::MessageMenu::instance();
+        WaitReady(dialog, key);
+        EXPECT_EQ(dialog->messageText()->text(), Translate("Message", key));
+    }
+
+    std::string Register(const std::string& email)
+    {
+        backend::test::Reply reply = backend->server().Post(
+            "/user/register", {{"nickname", "player"}, {"email", email}, {"password", password}});
+        EXPECT_TRUE(reply.success) << reply.message;
+        return email;
+    }
+
+    void Remember(const std::string& email)
+    {
+        ASSERT_TRUE(engine::KeyValueStore::Default().SetString(Orvalis::UserManager::emailKey, email));
+        ASSERT_TRUE(credentials.Set(Orvalis::UserManager::passwordKey, password));
+    }
+
+    // Draws the screen as it stands into a PNG under the suite's data directory and reads it back.
+    engine::Bitmap Screenshot(const std::string& name)
+    {
+        if (context == nullptr) {
+            EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+            SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+            window = SDL_CreateWindow("pibo", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            EXPECT_NE(window, nullptr) << SDL_GetError();
+            context = SDL_GL_CreateContext(window);
+            EXPECT_NE(context, nullptr) << SDL_GetError();
+            engine::GLContextGeneration::Advance();
+            renderer = std::make_unique<engine::GLRenderer>();
+        }
+        renderer->Render();
+        const std::filesystem::path file =
+            std::filesystem::path(std::getenv("XDG_DATA_HOME")) / (name + ".png");
+        const engine::Status written = renderer->Screenshot(file);
+        EXPECT_TRUE(written) << written.error();
+        engine::Result<engine::Bitmap> image = engine::Bitmap::Load(file);
+        EXPECT_TRUE(image) << image.error();
+        return image ? std::move(image).value() : engine::Bitmap();
+    }
+
+    // Light label pixels on the button's face: the label was drawn, not only the face.
+    static void ExpectLabelDrawn(const engine::Bitmap& shot, engine::Selectable* button)
+    {
+        const engine::Rect area = button->rectTransform()->worldRect();
+        int light = 0;
+        int total = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.height); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.width); ++x) {
+                const engine::Color32 c = shot.Get(x, y);
+                light += (c.r > 230 && c.g > 230 && c.b > 230) ? 1 : 0;
+                ++total;
+            }
+        }
+        EXPECT_GT(light, total / 100) << button->gameObject()->name() << " shows no label";
+        EXPECT_LT(light, total / 2) << button->gameObject()->name() << " is washed out";
+    }
+
+    static inline std::unique_ptr<Orvalis::test::LiveBackend> backend;
+    engine::MemoryCredentialStore credentials;
+    engine::LogCapture log;
+    engine::Subscription poll;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<engine::GLRenderer> renderer;
+};
+
+TEST_F(SignInPlayThrough, AGuestReachesTheEndOfStartUp)
+{
+    Start();
+    Orvalis::UserPlayMenu* play = Orvalis::UserPlayMenu::instance();
+    WaitReady(play, "the play menu");
+    const engine::Bitmap shot = Screenshot("play-menu");
+    ASSERT_EQ(shot.width(), width);
+    ExpectLabelDrawn(shot, play->loginButton());
+    ExpectLabelDrawn(shot, play->guestButton());
+
+    Tap(play->guestButton());
+    ASSERT_TRUE(WaitUntil([this] { return log.Contains(finished); }));
+    const Orvalis::UserData* user = Orvalis::UserManager::instance()->data();
+    ASSERT_NE(user, nullptr);
+    EXPECT_EQ(user->type, Orvalis::UserType::Guest);
+    EXPECT_EQ(user->status, Orvalis::UserStatus::Active);
+    EXPECT_FALSE(play->isOpen());
+    EXPECT_TRUE(engine::KeyValueStore::Default().HasKey(Orvalis::UserManager::identifierKey));
+
+    // The next start plays the same guest without asking.
+    Start();
+    bool asked = false;
+    ASSERT_TRUE(WaitUntil([this, &asked] {
+        asked = asked || Orvalis::UserPlayMenu::instance()->isOpen();
+        return log.Contains(finished);
+    }));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Orvalis::UserManager::instance()->data()->type, Orvalis::UserType::Guest);
+}
+
+TEST_F(SignInPlayThrough, ANewPlayerRegistersActivatesAndSignsInByItselfNextTime)
+{
+    const std::string email = "new.player@example.com";
+    Start();
+    Orvalis::UserPlayMenu* play = Orvalis::UserPlayMenu::instance();
+    WaitReady(play, "the play menu");
+    Tap(play->loginButton());
+    Orvalis::UserLoginMenu* login = Orvalis::UserLoginMenu::instance();
+    WaitReady(login, "the login form");
+    Tap(login->registerButton());
+    Orvalis::UserRegisterMenu* registration = Orvalis::UserRegisterMenu::instance();
+    WaitReady(registration, "the registration form");
+
+    Type(registration->form().nicknameInputField(), "NewPlayer");
+    Type(registration->form().emailInputField(), email);
+    Type(registration->form().passwordInputField(), password);
+    EXPECT_EQ(registration->form().passwordInputField()->displayText(), "*********");
+    Tap(registration->legalToggle());
+    EXPECT_TRUE(registration->legalToggle()->isOn());
+    const engine::Bitmap shot = Screenshot("register-form");
+    ExpectLabelDrawn(shot, registration->form().submitButton());
+
+    Tap(registration->form().submitButton());
+    ExpectDialog("info_user_registered");
+    Tap(Orvalis::MessageMenu::instance()->singleAcceptButton());
+    ASSERT_TRUE(WaitUntil([registration] { return !registration->isOpen(); }));
+    WaitReady(login, "the login form again");
+
+    // Registering did not sign in; the login does, and the account still needs its code.
+    Type(login->form().emailInputField(), email);
+    Type(login->form().passwordInputField(), password);
+    Tap(login->form().submitButton());
+    ExpectDialog("dialogue_user_unvalidated");
+    EXPECT_FALSE(play->isOpen());
+    Tap(Orvalis::MessageMenu::instance()->multipleAcceptButton());
+    Orvalis::UserSendCodeMenu* sendCode = Orvalis::UserSendCodeMenu::instance();
+    WaitReady(sendCode, "the send-code form");
+    EXPECT_EQ(sendCode->form().emailInputField()->text(), email);
+    Tap(sendCode->form().submitButton());
+    ExpectDialog("info_user_code");
+    Tap(Orvalis::MessageMenu::instance()->singleAcceptButton());
+    Orvalis::UserActivateMenu* activate = Orvalis::UserActivateMenu::instance();
+    WaitReady(activate, "the activation form");
+    const std::string code = backend->server().LastCodeFor(email);
+    ASSERT_EQ(code.size(), 6u);
+    Type(activate->form().codeInputField(), code);
+    Tap(activate->form().submitButton());
+    ASSERT_TRUE(WaitUntil([this] { return log.Contains(finished); }));
+    EXPECT_EQ(Orvalis::UserManager::instance()->data()->status, Orvalis::UserStatus::Active);
+    EXPECT_EQ(Orvalis::UserManager::instance()->data()->nickname, "NewPlayer");
+
+    // A login while the account was unvalidated remembers nothing, so the next start asks once more;
+    // logging in to the active account (remember is on by default) makes the device remember it.
+    Start();
+    WaitReady(Orvalis::UserPlayMenu::instance(), "the play menu on the second start");
+    Tap(Orvalis::UserPlayMenu::instance()->loginButton());
+    login = Orvalis::UserLoginMenu::instance();
+    WaitReady(login, "the login form on the second start");
+    EXPECT_TRUE(login->rememberToggle()->isOn());
+    Type(login->form().emailInputField(), email);
+    Type(login->form().passwordInputField(), password);
+    Tap(login->form().submitButton());
+    ASSERT_TRUE(WaitUntil([this] { return log.Contains(finished); }));
+    EXPECT_EQ(engine::KeyValueStore::Default().GetString(Orvalis::UserManager::emailKey), email);
+
+    // The third start signs in by itself: the play menu never opens.
+    Start();
+    bool asked = false;
+    ASSERT_TRUE(WaitUntil([this, &asked] {
+        asked = asked || Orvalis::UserPlayMenu::instance()->isOpen();
+        return log.Contains(finished);
+    }));
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Orvalis::UserManager::instance()->data()->email, email);
+    EXPECT_EQ(Orvalis::UserManager::instance()->data()->type, Orvalis::UserType::Player);
+}
+
+struct StatusCase {
+    const char* status;
+    const char* dialog;
+};
+
+TEST_F(SignInPlayThrough, AnAccountThatIsNotActiveSeesItsDialogAndStartUpStops)
+{
+    const StatusCase cases[] = {
+        {"Unvalidated", "dialogue_user_unvalidated"},
+        {"Banned", "dialogue_user_banned"},
+        {"Deleted", "dialogue_user_deleted"},
+    };
+    for (const StatusCase& c : cases) {
+        SCOPED_TRACE(c.status);
+        const std::string email = std::string("status.") + c.status + "@example.com";
+        if (std::string_view(c.status) == "Unvalidated") {
+            Register(email);
+        } else {
+            backend->ActiveAccount(email, password, "player");
+            ASSERT_EQ(backend->server().SetStatus(email, c.status), 0);
+        }
+        Remember(email);
+        Start();
+        ExpectDialog(c.dialog);
+        EXPECT_FALSE(Orvalis::UserPlayMenu::instance()->isOpen())
+            << "a remembered account skips the play menu";
+        Tap(Orvalis::MessageMenu::instance()->multipleCancelButton());
+        ExpectDialog("error");
+        EXPECT_TRUE(Orvalis::MessageMenu::instance()->singleSection()->activeSelf());
+        EXPECT_TRUE(log.Contains("Initialization failed at UserManager"));
+        EXPECT_FALSE(log.Contains(finished));
+        Tap(Orvalis::MessageMenu::instance()->singleAcceptButton());
+        EXPECT_TRUE(WaitUntil([] { return engine::Application::isQuitting(); }, 5s));
+    }
+}
+
+} // namespace

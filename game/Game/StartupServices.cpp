@@ -5,16 +5,29 @@
 #include "framework/Management/Audio/AudioManagerTemplate.h"
 #include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Management/Settings/SettingsManager.h"
+#include "framework/Management/Status/StatusManager.h"
+#include "framework/Management/Storage/StorageManager.h"
 #include "framework/Management/User/UserManager.h"
+#include "game/Management/AnalyticsManager.h"
+#include "game/Management/DataManager.h"
 
 std::vector<StartupService> StartupServices()
 {
     return {
         {"LocalizationManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::LocalizationManager>(); }},
+        // The status gate comes right after the texts its stop messages need, before anything else
+        // talks to the backend.
+        {"StatusManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StatusManager>(); }},
+        // The settings apply the stored language and volumes through the two services before them.
         {"AudioManager", [](engine::GameObject& object) { Orvalis::BuildAudioManager(object); }},
         {"SettingsManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::SettingsManager>(); }},
-        // After the settings, which the play menu opens, and after the status gate, once there is one:
-        // signing in needs a reachable, current backend.
+        // Signing in needs a reachable, current backend, and its play menu opens the settings dialog.
         {"UserManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::UserManager>(); }},
+        // The catalogue of stored records is the signed-in user's: after the sign-in.
+        {"StorageManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
+        // After the achievements and avatars: unlockable items look their achievement up while built.
+        {"DataManager", [](engine::GameObject& object) { object.AddComponent<DataManager>(); }},
+        // Last: nothing depends on it, and the cloud services it needs started before the list.
+        {"AnalyticsManager", [](engine::GameObject& object) { object.AddComponent<AnalyticsManager>(); }},
     };
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Runs the real executable with no display and looks at the settings dialog it shows during start-up.
 
+#include "tests/framework/Support/LiveBackend.h"
 #include "tests/game/Pibo/PiboRun.h"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,11 @@ TEST(PiboSettings, ShowsTheSettingsDialogReadably)
     const std::filesystem::path shot = ShotPath("settings-dialog.png");
     std::filesystem::remove(shot);
     // Start-up holds before the sign-in, so nothing opens over the dialog.
-    const PiboRun run =
-        RunPibo({"--frames", "60", "--screenshot", shot.string(), "--hold-startup", "--show-settings"}, {});
+    Orvalis::test::LiveBackend backend("PiboSettings");
+    ASSERT_TRUE(backend.running());
+    const PiboRun run = RunPibo({"--frames", "60", "--screenshot", shot.string(), "--hold-startup", "--show-settings",
+                                 "--backend", backend.Url("")},
+                                {});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_NE(run.log.find("StartupHold: holding start-up"), std::string::npos) << run.log;
 

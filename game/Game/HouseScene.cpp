@@ -10,6 +10,8 @@
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Application/StartupOrder.h"
 #include "framework/Management/Interface/InterfaceManager.h"
+#include "framework/Menu/AchievementMenuTemplate.h"
+#include "framework/Menu/AchievementNotificationMenuTemplate.h"
 #include "framework/Menu/InitialLoadingMenuTemplate.h"
 #include "framework/Menu/LoadingMenuTemplate.h"
 #include "framework/Menu/MenuWidgets.h"
@@ -46,6 +48,8 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     engine::Transform* menus = canvas->transform();
     Orvalis::BuildInitialLoadingMenu(menus);
     Orvalis::BuildUserMenus(menus);
+    Orvalis::BuildAchievementMenu(menus);
+    Orvalis::BuildAchievementNotificationMenu(menus);
     Orvalis::BuildLoadingMenu(menus);
     Orvalis::BuildMessageMenu(menus);
     Orvalis::BuildSettingsMenu(menus);

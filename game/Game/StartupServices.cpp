@@ -2,6 +2,7 @@
 #include "game/Game/StartupServices.h"
 
 #include "engine/Scene/GameObject.h"
+#include "framework/Management/Achievement/AchievementManager.h"
 #include "framework/Management/Audio/AudioManagerTemplate.h"
 #include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Management/Settings/SettingsManager.h"
@@ -23,6 +24,8 @@ std::vector<StartupService> StartupServices()
         {"SettingsManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::SettingsManager>(); }},
         // Signing in needs a reachable, current backend, and its play menu opens the settings dialog.
         {"UserManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::UserManager>(); }},
+        // Sends the user's token; before the avatars and catalogues, whose locked items look it up.
+        {"AchievementManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::AchievementManager>(); }},
         // The catalogue of stored records is the signed-in user's: after the sign-in.
         {"StorageManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
         // After the achievements and avatars: unlockable items look their achievement up while built.

@@ -18,6 +18,7 @@
 #include "game/ApplicationInitializer.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
+#include "game/Management/AchievementReward.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     application->initializables(std::move(initializables));
 
     engine::GameObject::Create("ApplicationInitializer")->AddComponent<ApplicationInitializer>();
+    engine::GameObject::Create("AchievementReward")->AddComponent<AchievementReward>();
 }
 
 void HouseScene::Register(bool holdStartup)

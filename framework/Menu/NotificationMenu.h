@@ -34,6 +34,7 @@ public:
     void parts(const Parts& value);
 
     engine::Text* messageText() const { return text.get(); }
+    engine::Button* actionButton() const { return action.get(); }
     // The queue; its head is the message on screen or about to be.
     const std::deque<Notification>& notifications() const { return queue; }
 

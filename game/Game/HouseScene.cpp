@@ -9,6 +9,8 @@
 #include "framework/Base/InitializableObject.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Application/StartupOrder.h"
+#include "framework/Menu/AchievementMenuTemplate.h"
+#include "framework/Menu/AchievementNotificationMenuTemplate.h"
 #include "framework/Menu/InitialLoadingMenuTemplate.h"
 #include "framework/Menu/LoadingMenuTemplate.h"
 #include "framework/Menu/MenuWidgets.h"
@@ -44,6 +46,8 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     engine::Transform* menus = canvas->transform();
     Orvalis::BuildInitialLoadingMenu(menus);
     Orvalis::BuildUserMenus(menus);
+    Orvalis::BuildAchievementMenu(menus);
+    Orvalis::BuildAchievementNotificationMenu(menus);
     Orvalis::BuildLoadingMenu(menus);
     Orvalis::BuildMessageMenu(menus);
     Orvalis::BuildNotificationMenu(menus);

@@ -2,9 +2,13 @@
 #include "game/Game/StartupServices.h"
 
 #include "engine/Scene/GameObject.h"
+#include "framework/Management/Achievement/AchievementManager.h"
 #include "framework/Management/Localization/LocalizationManager.h"
+#include "framework/Management/Status/StatusManager.h"
 #include "framework/Management/Storage/StorageManager.h"
 #include "framework/Management/User/UserManager.h"
+#include "game/Management/AnalyticsManager.h"
+#include "game/Management/DataManager.h"
 #include "game/Management/GameManager.h"
 #include "game/Management/TimeManager.h"
 
@@ -12,12 +16,21 @@ std::vector<StartupService> StartupServices()
 {
     return {
         {"LocalizationManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::LocalizationManager>(); }},
-        // After the status gate, once there is one: signing in needs a reachable, current backend.
+        // The status gate comes right after the texts its stop messages need, before anything else
+        // talks to the backend.
+        {"StatusManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StatusManager>(); }},
+        // Signing in needs a reachable, current backend.
         {"UserManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::UserManager>(); }},
+        // Sends the user's token; before the avatars and catalogues, whose locked items look it up.
+        {"AchievementManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::AchievementManager>(); }},
         // The catalogue of stored records is the signed-in user's: after the sign-in.
         {"StorageManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
+        // After the achievements and avatars: unlockable items look their achievement up while built.
+        {"DataManager", [](engine::GameObject& object) { object.AddComponent<DataManager>(); }},
         // The saved game is loaded from storage; the time service then simulates it.
         {"GameManager", [](engine::GameObject& object) { object.AddComponent<GameManager>(); }},
         {"TimeManager", [](engine::GameObject& object) { object.AddComponent<TimeManager>(); }},
+        // Last: nothing depends on it, and the cloud services it needs started before the list.
+        {"AnalyticsManager", [](engine::GameObject& object) { object.AddComponent<AnalyticsManager>(); }},
     };
 }

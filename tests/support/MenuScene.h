@@ -16,6 +16,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/RectTransform.h"
+#include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Menu/InitialLoadingMenu.h"
 #include "framework/Menu/InitialLoadingMenuTemplate.h"
 #include "framework/Menu/MenuWidgets.h"
@@ -83,6 +84,15 @@ protected:
 
     InitialLoadingMenu* BuildProgress() { return BuildInitialLoadingMenu(MenuCanvas()); }
     MessageMenu* BuildMessage() { return BuildMessageMenu(MenuCanvas()); }
+
+    // Loads the shipped string tables, as start-up's localization step does; they are ready one frame on.
+    void LoadTexts()
+    {
+        bool loaded = false;
+        LocalizationManager::instance()->Initialize([&](InitializationResponse response) { loaded = response.success; });
+        Step();
+        ASSERT_TRUE(loaded);
+    }
 
     // Frames stepped since the fixture began, the one running included; callbacks record it to show
     // in which frame they ran.

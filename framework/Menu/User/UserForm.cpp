@@ -2,7 +2,9 @@
 #include "framework/Menu/User/UserForm.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Scene/GameObject.h"
 #include "framework/Menu/LoadingMenu.h"
+#include "framework/Menu/LocalizedText.h"
 #include "framework/Menu/MenuBase.h"
 #include "framework/Menu/MessageMenu.h"
 #include "framework/Menu/Notification.h"
@@ -25,15 +27,6 @@ void Prepare(engine::InputField* field, const std::string& text, engine::Content
     field->SetTextWithoutNotify(text);
 }
 
-void Rebind(engine::Button* button, std::function<void()> action)
-{
-    if (button == nullptr) {
-        return;
-    }
-    button->onClick().RemoveAllCodeListeners();
-    button->onClick().AddListener(std::move(action));
-}
-
 } // namespace
 
 void UserForm::parts(const Parts& value)
@@ -52,8 +45,17 @@ std::string UserForm::Text(const engine::InputField* field)
     return field != nullptr ? field->text() : std::string();
 }
 
-void UserForm::Reset(const std::string& emailText, std::function<void()> onSubmit,
-                     std::function<void()> onClose)
+void UserForm::Rebind(engine::Button* button, std::function<void()> action)
+{
+    if (button == nullptr) {
+        return;
+    }
+    button->onClick().RemoveAllCodeListeners();
+    button->onClick().AddListener(std::move(action));
+}
+
+void UserForm::Open(MenuBase& menu, const std::string& emailText, std::function<void()> onSubmit,
+                    std::function<void()> onClose)
 {
     Prepare(code.get(), "", engine::ContentType::Alphanumeric, codeLimit);
     Prepare(email.get(), emailText, engine::ContentType::EmailAddress, emailLimit);
@@ -74,6 +76,8 @@ void UserForm::Reset(const std::string& emailText, std::function<void()> onSubmi
                                : engine::ContentType::Password);
         shown->ActivateInputField();
     });
+    LocalizedText::RefreshUnder(menu.gameObject());
+    menu.MenuBase::Open();
 }
 
 UserForm::Check UserForm::Filled(engine::InputField* field)

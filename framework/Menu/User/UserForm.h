@@ -57,9 +57,14 @@ public:
     // The field's text; empty for a field the form does not have.
     static std::string Text(const engine::InputField* field);
 
-    // Clears every field (the e-mail field to `emailText`), sets content types and limits, and replaces
-    // the code-added listeners of the submit, close and show-password buttons.
-    void Reset(const std::string& emailText, std::function<void()> onSubmit, std::function<void()> onClose);
+    // Clears every field (the e-mail field to `emailText`), sets content types and limits, replaces the
+    // code-added listeners of the submit, close and show-password buttons, puts the menu's texts in the
+    // current language and fades the menu in.
+    void Open(MenuBase& menu, const std::string& emailText, std::function<void()> onSubmit,
+              std::function<void()> onClose);
+
+    // Replaces the listeners code added to the button by `action`; the build function's stay.
+    static void Rebind(engine::Button* button, std::function<void()> action);
 
     // Checks that the field holds at least one character (blanks count).
     static Check Filled(engine::InputField* field);

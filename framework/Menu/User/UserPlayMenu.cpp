@@ -10,18 +10,6 @@
 
 namespace Orvalis {
 
-namespace {
-
-void Rebind(engine::Button* button, std::function<void()> action)
-{
-    if (button != nullptr) {
-        button->onClick().RemoveAllCodeListeners();
-        button->onClick().AddListener(std::move(action));
-    }
-}
-
-} // namespace
-
 void UserPlayMenu::parts(const Parts& value)
 {
     login = value.loginButton;
@@ -33,7 +21,7 @@ void UserPlayMenu::Open(Callback callback)
 {
     done = std::move(callback);
     const engine::Handle<UserPlayMenu> self(this);
-    Rebind(login.get(), [self] {
+    UserForm::Rebind(login.get(), [self] {
         UserLoginMenu* form = UserLoginMenu::instance();
         if (form == nullptr) {
             engine::Log::Error("UserPlayMenu: no login form in the scene");
@@ -46,7 +34,7 @@ void UserPlayMenu::Open(Callback callback)
             }
         });
     });
-    Rebind(guest.get(), [self] {
+    UserForm::Rebind(guest.get(), [self] {
         if (UserPlayMenu* menu = self.get()) {
             menu->PlayAsGuest();
         }

@@ -4,7 +4,6 @@
 #include "engine/Platform/Platform.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/User/UserManager.h"
-#include "framework/Menu/LocalizedText.h"
 
 namespace Orvalis {
 
@@ -15,42 +14,19 @@ void UserRegisterMenu::parts(const Parts& value)
     legalPage = value.legalButton;
 }
 
-void UserRegisterMenu::Open(std::function<void(bool)> callback)
+void UserRegisterMenu::Prepare()
 {
-    answer = std::move(callback);
-    const engine::Handle<UserRegisterMenu> self(this);
-    fields.Reset(
-        "",
-        [self] {
-            if (UserRegisterMenu* menu = self.get()) {
-                menu->Submit();
-            }
-        },
-        [self] {
-            if (UserRegisterMenu* menu = self.get()) {
-                menu->Close([self] {
-                    if (UserRegisterMenu* closed = self.get()) {
-                        closed->Answer(false);
-                    }
-                });
-            }
-        });
     if (engine::Toggle* toggle = legal.get()) {
         toggle->SetIsOnWithoutNotify(false);
     }
-    if (engine::Button* button = legalPage.get()) {
-        button->onClick().RemoveAllCodeListeners();
-        // The platform logs a page that does not open.
-        button->onClick().AddListener(
-            [] { (void)engine::Platform::OpenUrl(ApplicationManager::instance()->data().legalUrl); });
-    }
-    LocalizedText::RefreshUnder(gameObject());
-    Menu::Open();
+    // The platform logs a page that does not open.
+    UserForm::Rebind(legalPage.get(), [] {
+        (void)engine::Platform::OpenUrl(ApplicationManager::instance()->data().legalUrl);
+    });
 }
 
 void UserRegisterMenu::Submit()
 {
-    const engine::Handle<UserRegisterMenu> self(this);
     engine::InputField* nickname = fields.nicknameInputField();
     engine::InputField* email = fields.emailInputField();
     engine::InputField* password = fields.passwordInputField();
@@ -71,20 +47,7 @@ void UserRegisterMenu::Submit()
             UserManager::instance()->Register(UserForm::Text(nickname.get()), UserForm::Text(email.get()),
                                               UserForm::Text(password.get()), std::move(reply));
         },
-        "info_user_registered",
-        [self] {
-            if (UserRegisterMenu* menu = self.get()) {
-                menu->Answer(true);
-            }
-        });
-}
-
-void UserRegisterMenu::Answer(bool succeeded)
-{
-    // A copy, since the callback may open this form again and replace it.
-    if (std::function<void(bool)> callback = answer) {
-        callback(succeeded);
-    }
+        "info_user_registered", Succeeded());
 }
 
 } // namespace Orvalis

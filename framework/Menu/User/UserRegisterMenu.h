@@ -4,20 +4,14 @@
 #include "engine/Scene/Handle.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Toggle.h"
-#include "framework/Menu/Menu.h"
-#include "framework/Menu/User/UserForm.h"
-
-#include <functional>
+#include "framework/Menu/User/UserFlagFormMenu.h"
 
 namespace Orvalis {
 
-// Registers a new e-mail account; registering does not sign in. Built by BuildUserRegisterMenu.
-class UserRegisterMenu : public Menu<UserRegisterMenu> {
+// Registers a new e-mail account once the legal terms are accepted (the toggle is off at each
+// opening); registering does not sign in. Built by BuildUserRegisterMenu.
+class UserRegisterMenu : public UserFlagFormMenu<UserRegisterMenu> {
 public:
-    // callback(true) after a successful registration, callback(false) when the player closes the form.
-    // Each opening replaces the callback of the one before.
-    void Open(std::function<void(bool)> callback = {});
-
     struct Parts {
         UserForm::Parts form; // nickname, email, password, show-password, register (submit) and close
         engine::Toggle* legalToggle = nullptr;
@@ -25,18 +19,16 @@ public:
     };
     void parts(const Parts& value);
 
-    const UserForm& form() const { return fields; }
     engine::Toggle* legalToggle() const { return legal.get(); }
     engine::Button* legalButton() const { return legalPage.get(); }
 
-private:
-    void Submit();
-    void Answer(bool succeeded);
+protected:
+    void Prepare() override;
+    void Submit() override;
 
-    UserForm fields;
+private:
     engine::Handle<engine::Toggle> legal;
     engine::Handle<engine::Button> legalPage;
-    std::function<void(bool)> answer;
 };
 
 } // namespace Orvalis

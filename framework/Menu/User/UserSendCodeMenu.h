@@ -1,31 +1,19 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "framework/Menu/Menu.h"
-#include "framework/Menu/User/UserForm.h"
+#include "framework/Menu/User/UserFlagFormMenu.h"
 
-#include <functional>
+#include <string>
 
 namespace Orvalis {
 
 // Asks the backend to mail a code to an address: the step before every code-protected change and
 // before activation. Its e-mail field starts with the signed-in user's address.
 // Built by BuildUserSendCodeMenu.
-class UserSendCodeMenu : public Menu<UserSendCodeMenu> {
-public:
-    // callback(true) after a successful operation, callback(false) when the player closes the form. Each
-    // opening replaces the callback of the one before.
-    void Open(std::function<void(bool)> callback = {});
-
-    void parts(const UserForm::Parts& value) { fields.parts(value); }
-    const UserForm& form() const { return fields; }
-
-private:
-    void Submit();
-    void Answer(bool succeeded);
-
-    UserForm fields;
-    std::function<void(bool)> answer;
+class UserSendCodeMenu : public UserFlagFormMenu<UserSendCodeMenu> {
+protected:
+    std::string OpeningEmail() const override;
+    void Submit() override;
 };
 
 } // namespace Orvalis

@@ -1,29 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "framework/Menu/Menu.h"
-#include "framework/Menu/User/UserForm.h"
-
-#include <functional>
+#include "framework/Menu/User/UserPlainFormMenu.h"
 
 namespace Orvalis {
 
 // Changes the signed-in account's nickname, with a code mailed to it.
 // Built by BuildUserUpdateNicknameMenu.
-class UserUpdateNicknameMenu : public Menu<UserUpdateNicknameMenu> {
-public:
-    // callback runs after a successful operation, once the form has closed; closing the form calls
-    // nothing. Each opening replaces the callback of the one before.
-    void Open(Callback callback = {}) override;
-
-    void parts(const UserForm::Parts& value) { fields.parts(value); }
-    const UserForm& form() const { return fields; }
-
-private:
-    void Submit();
-
-    UserForm fields;
-    Callback done;
+class UserUpdateNicknameMenu : public UserPlainFormMenu<UserUpdateNicknameMenu> {
+protected:
+    void Submit() override;
 };
 
 } // namespace Orvalis

@@ -20,10 +20,7 @@ protected:
     void SetUp() override
     {
         MenuScene::SetUp();
-        bool loaded = false;
-        LocalizationManager::instance()->Initialize([&](InitializationResponse response) { loaded = response.success; });
-        Step();
-        ASSERT_TRUE(loaded);
+        LoadTexts();
         menu = BuildMessage();
     }
 

@@ -2,6 +2,7 @@
 #include "game/Management/AnalyticsManager.h"
 
 #include "engine/App/Application.h"
+#include "engine/Core/Paths.h"
 #include "engine/Data/JsonRecord.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ protected:
         return lines;
     }
 
-    std::filesystem::path file = std::filesystem::temp_directory_path() / "pibo-analytics-manager-test.jsonl";
+    std::filesystem::path file = engine::Paths::DataDirectory() / "analytics-manager-test.jsonl";
     engine::AnalyticsSink sink{file};
     AnalyticsManager* manager = nullptr;
 };

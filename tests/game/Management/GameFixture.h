@@ -13,6 +13,7 @@
 #include "game/Management/GameManager.h"
 #include "tests/framework/Support/LiveBackend.h"
 #include "tests/framework/Support/MainThread.h"
+#include "tests/framework/Support/SuiteFile.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(backend->running());
-        std::filesystem::path file = std::filesystem::temp_directory_path() / "pibo-game-test.sqlite";
-        std::filesystem::remove(file);
+        std::filesystem::path file = Orvalis::test::SuiteFile("game-test.sqlite");
         keyValues = std::move(engine::KeyValueStore::Open(file)).value();
         NewPlayer();
     }

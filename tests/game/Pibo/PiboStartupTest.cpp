@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Runs the real executable with no display and looks at what it drew at start-up.
 
+#include "engine/Platform/Platform.h"
 #include "engine/Render/Bitmap.h"
+#include "framework/Base/Version.h"
+#include "tests/framework/Support/LiveBackend.h"
 
 #include <gtest/gtest.h>
 
@@ -128,7 +131,10 @@ TEST(PiboStartup, ShowsTheProgressScreenWithItsBar)
 {
     const std::filesystem::path shot = ShotPath("startup-progress.png");
     std::filesystem::remove(shot);
-    const PiboRun run = RunPibo({"--frames", "45", "--screenshot", shot.string(), "--hold-startup"}, {});
+    Orvalis::test::LiveBackend backend("PiboStartup.Progress");
+    ASSERT_TRUE(backend.running());
+    const PiboRun run =
+        RunPibo({"--frames", "45", "--screenshot", shot.string(), "--hold-startup", "--backend", backend.Url("")}, {});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_NE(run.log.find("StartupHold: holding start-up"), std::string::npos) << run.log;
 
@@ -168,6 +174,49 @@ TEST(PiboStartup, AFailedCloudStartOrSignInShowsTheErrorDialog)
         ExpectReadable(*image, {"message", 70, 480, 400, 110});
         ExpectReadable(*image, {"button label", 200, 380, 140, 60});
     }
+}
+
+// The status gate against a real backend: in maintenance the one-button message stops start-up; with a
+// newer version on the server the yes/no version dialog waits for the player.
+TEST(PiboStartup, TheBackendsStatusGatesStartUp)
+{
+    const Orvalis::Version own = *Orvalis::Version::Parse(engine::Platform::ApplicationVersion());
+    const std::string newer = std::to_string(own.major) + "." + std::to_string(own.minor + 1) + ".0";
+    struct Case {
+        const char* name;
+        std::vector<std::string> server;
+        const char* logged;
+        const char* notLogged;
+    };
+    const Case cases[] = {
+        {"maintenance", {"--status", "Inactive"}, "Initialization failed at StatusManager", "is older than the backend's"},
+        {"version", {"--server-version", newer}, "is older than the backend's version", "Initialization failed at"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Orvalis::test::LiveBackend backend(std::string("PiboStartup.") + c.name, c.server);
+        ASSERT_TRUE(backend.running());
+        const std::filesystem::path shot = ShotPath((std::string("startup-") + c.name + ".png").c_str());
+        std::filesystem::remove(shot);
+        // The option and the environment variable mean the same; the option wins.
+        const PiboRun run = RunPibo({"--frames", "60", "--screenshot", shot.string(), "--backend", backend.Url("")},
+                                    {{"PIBO_BACKEND", "http://127.0.0.1:1"}});
+        ASSERT_EQ(run.exitCode, 0) << run.log;
+        EXPECT_NE(run.log.find(c.logged), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find(c.notLogged), std::string::npos) << run.log;
+        EXPECT_EQ(run.log.find("ApplicationInitializer: start-up finished"), std::string::npos) << run.log;
+
+        const engine::Result<engine::Bitmap> image = engine::Bitmap::Load(shot);
+        ASSERT_TRUE(image) << image.error();
+        ExpectReadable(*image, {"message", 70, 480, 400, 110});
+    }
+}
+
+TEST(PiboStartup, RefusesABackendThatWouldCarryPasswordsInTheClear)
+{
+    const PiboRun run = RunPibo({"--frames", "1", "--backend", "http://pibo-backend.invalid:8787"}, {});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.log.find("main: no backend to use: --backend: plain http is allowed only to this machine"), std::string::npos) << run.log;
 }
 
 } // namespace

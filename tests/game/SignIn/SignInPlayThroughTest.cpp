@@ -25,6 +25,7 @@
 #include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Management/User/UserManager.h"
 #include "framework/Menu/MessageMenu.h"
+#include "framework/Menu/NotificationMenu.h"
 #include "framework/Menu/User/UserActivateMenu.h"
 #include "framework/Menu/User/UserLoginMenu.h"
 #include "framework/Menu/User/UserPlayMenu.h"
@@ -294,8 +295,18 @@ TEST_F(SignInPlayThrough, ANewPlayerRegistersActivatesAndSignsInByItselfNextTime
     ASSERT_TRUE(WaitUntil([registration] { return !registration->isOpen(); }));
     WaitReady(login, "the login form again");
 
-    // Registering did not sign in; the login does, and the account still needs its code.
+    // A wrong password is the backend's refusal, shown as its toast; the form keeps what was typed.
     Type(login->form().emailInputField(), email);
+    Type(login->form().passwordInputField(), "Wrong1234");
+    Tap(login->form().submitButton());
+    Orvalis::NotificationMenu* toast = Orvalis::NotificationMenu::instance();
+    ASSERT_TRUE(WaitUntil([toast] { return Ready(toast); }));
+    EXPECT_EQ(toast->messageText()->text(), Translate("Notification", "error_user_credentials"));
+    WaitReady(login, "the login form after the refusal");
+    EXPECT_EQ(login->form().emailInputField()->text(), email);
+
+    // Registering did not sign in; the login does, and the account still needs its code.
+    login->form().passwordInputField()->text("");
     Type(login->form().passwordInputField(), password);
     Tap(login->form().submitButton());
     ExpectDialog("dialogue_user_unvalidated");

@@ -9,6 +9,7 @@
 #include "framework/Management/User/UserManager.h"
 #include "tests/framework/Support/LiveBackend.h"
 #include "tests/framework/Support/MainThread.h"
+#include "tests/framework/Support/SuiteFile.h"
 
 #include <httplib.h>
 
@@ -45,8 +46,7 @@ protected:
         ASSERT_TRUE(backend->running());
         engine::SceneManager::Reset();
         ASSERT_TRUE(BackendManager::ChooseServer(std::string_view(backend->Url(""))));
-        std::filesystem::path file = std::filesystem::temp_directory_path() / "pibo-storage-test.sqlite";
-        std::filesystem::remove(file);
+        std::filesystem::path file = test::SuiteFile("storage-test.sqlite");
         keyValues = std::move(engine::KeyValueStore::Open(file)).value();
         UserManager::instance()->stores(*keyValues, credentials);
     }

@@ -8,6 +8,7 @@
 #include "framework/Management/Backend/BackendManager.h"
 #include "tests/framework/Support/LiveBackend.h"
 #include "tests/framework/Support/MainThread.h"
+#include "tests/framework/Support/SuiteFile.h"
 
 #include <httplib.h>
 
@@ -32,8 +33,7 @@ protected:
         ASSERT_TRUE(backend->running());
         PointAt(backend->Url(""));
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::filesystem::path file = std::filesystem::temp_directory_path() / "pibo-user-test" / (std::string(info->name()) + ".sqlite");
-        std::filesystem::remove(file);
+        std::filesystem::path file = test::SuiteFile(std::string(info->name()) + ".sqlite");
         keyValues = std::move(engine::KeyValueStore::Open(file)).value();
         updates = UserManager::onUserUpdated.Add([this](const UserData& user) { updated.push_back(user); });
     }
@@ -199,6 +199,7 @@ TEST_F(UserManagerTest, RefusalsChangeNothingAndCarryTheServersKey)
          [](UserManager& u, auto done) { u.UpdateEmail("AAAAAA", "other@example.com", done); }, "error_code_invalid"},
         {"password with a wrong code", [](UserManager& u, auto done) { u.UpdatePassword("AAAAAA", "Other1234", done); },
          "error_code_invalid"},
+        {"an empty avatar", [](UserManager& u, auto done) { u.UpdateAvatar("", done); }, "error_request"},
         {"guest upgrade of a registered account",
          [](UserManager& u, auto done) { u.UpdateGuest("other@example.com", password, done); }, "error_user_not_guest"},
     };

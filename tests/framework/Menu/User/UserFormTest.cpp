@@ -1,16 +1,21 @@
 // SPDX-License-Identifier: MIT
+#include "engine/Data/StringTables.h"
 #include "engine/Input/Input.h"
+#include "engine/Scene/GameObject.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/InputField.h"
 #include "engine/UI/Toggle.h"
+#include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Menu/LoadingMenu.h"
 #include "framework/Menu/LoadingMenuTemplate.h"
+#include "framework/Menu/LocalizedText.h"
 #include "framework/Menu/NotificationMenu.h"
 #include "framework/Menu/NotificationMenuTemplate.h"
 #include "framework/Menu/User/UserActivateMenu.h"
 #include "framework/Menu/User/UserDeleteMenu.h"
 #include "framework/Menu/User/UserLoginMenu.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
+#include "framework/Menu/User/UserPlayMenu.h"
 #include "framework/Menu/User/UserRegisterMenu.h"
 #include "framework/Menu/User/UserSendCodeMenu.h"
 #include "framework/Menu/User/UserUpdateEmailMenu.h"
@@ -281,6 +286,58 @@ TEST_F(UserFormTest, NotificationsShowOneAfterAnotherInOrder)
     Step(4 + 16 + 4);
     EXPECT_TRUE(toasts->notifications().empty());
     EXPECT_FALSE(toasts->isOpen());
+}
+
+} // namespace
+} // namespace Orvalis
+
+namespace Orvalis {
+namespace {
+
+// Every text the account menus show, and every key they put in a dialog or a toast, exists in each
+// shipped language.
+TEST_F(UserFormTest, EveryTextOfTheAccountMenusIsInEveryLanguage)
+{
+    std::optional<InitializationResponse> loaded;
+    LocalizationManager* localization = LocalizationManager::instance();
+    localization->Initialize([&](InitializationResponse response) { loaded = response; });
+    for (int i = 0; i < 10 && !loaded; ++i) {
+        Step();
+    }
+    ASSERT_TRUE(loaded && loaded->success);
+
+    std::vector<std::pair<std::string, std::string>> entries = {
+        {"Message", "dialogue_user_unvalidated"}, {"Message", "dialogue_user_banned"},
+        {"Message", "dialogue_user_deleted"},     {"Message", "info_user_code"},
+        {"Message", "info_user_deleted"},         {"Message", "info_user_registered"},
+        {"Message", "info_user_update_nickname"}, {"Message", "info_user_update_password"},
+        {"Notification", "error_connection"},     {"Notification", "error_field_email"},
+        {"Notification", "error_field_empty"},    {"Notification", "error_field_legal"},
+        {"Notification", "error_field_nickname"}, {"Notification", "error_field_password"},
+    };
+    const std::vector<MenuBase*> menus = {
+        UserPlayMenu::instance(),           UserLoginMenu::instance(),
+        UserRegisterMenu::instance(),       UserSendCodeMenu::instance(),
+        UserActivateMenu::instance(),       UserDeleteMenu::instance(),
+        UserUpdateEmailMenu::instance(),    UserUpdateGuestMenu::instance(),
+        UserUpdateNicknameMenu::instance(), UserUpdatePasswordMenu::instance()};
+    for (MenuBase* menu : menus) {
+        ASSERT_NE(menu, nullptr);
+        engine::GameObject* root = menu->gameObject();
+        const std::vector<LocalizedText*> labels = root->GetComponentsInChildren<LocalizedText>(true);
+        EXPECT_FALSE(labels.empty()) << root->name();
+        for (const LocalizedText* label : labels) {
+            entries.emplace_back(label->table(), label->key());
+        }
+    }
+    ASSERT_GE(localization->locales().size(), 2u);
+    for (int locale = 0; locale < static_cast<int>(localization->locales().size()); ++locale) {
+        localization->locale(locale);
+        for (const auto& [table, key] : entries) {
+            EXPECT_NE(localization->Translate(table, key), engine::StringTables::MissingEntryText(table, key))
+                << localization->locales()[static_cast<std::size_t>(locale)];
+        }
+    }
 }
 
 } // namespace

@@ -15,8 +15,17 @@ void LocalizedText::entry(std::string table, std::string key)
 
 void LocalizedText::Refresh()
 {
+    LocalizationManager* localization = LocalizationManager::instance();
+    shownLocale = localization->locale();
     if (auto* text = gameObject()->GetComponent<engine::Text>()) {
-        text->text(LocalizationManager::instance()->Translate(tableName, entryKey));
+        text->text(localization->Translate(tableName, entryKey));
+    }
+}
+
+void LocalizedText::Update()
+{
+    if (LocalizationManager::instance()->locale() != shownLocale) {
+        Refresh();
     }
 }
 

@@ -212,6 +212,30 @@ TEST(PiboStartup, TheBackendsStatusGatesStartUp)
     }
 }
 
+TEST(PiboStartup, WithNoSignInRememberedStartUpWaitsAtThePlayMenu)
+{
+    Orvalis::test::LiveBackend backend("PiboStartup.PlayMenu");
+    ASSERT_TRUE(backend.running());
+    // A device that never signed in.
+    const std::filesystem::path store = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "pibo";
+    for (const char* file : {"settings.sqlite", "settings.sqlite-wal", "settings.sqlite-shm"}) {
+        std::filesystem::remove(store / file);
+    }
+    const std::filesystem::path shot = ShotPath("startup-play-menu.png");
+    std::filesystem::remove(shot);
+    const PiboRun run = RunPibo({"--frames", "60", "--screenshot", shot.string(), "--backend", backend.Url("")}, {});
+    ASSERT_EQ(run.exitCode, 0) << run.log;
+    EXPECT_EQ(run.log.find("Initialization failed at"), std::string::npos) << run.log;
+    EXPECT_EQ(run.log.find("ApplicationInitializer: start-up finished"), std::string::npos) << run.log;
+
+    const engine::Result<engine::Bitmap> image = engine::Bitmap::Load(shot);
+    ASSERT_TRUE(image) << image.error();
+    // The title above, the login and guest buttons below it.
+    ExpectReadable(*image, {"title", 90, 640, 360, 100});
+    ExpectReadable(*image, {"login button", 80, 361, 380, 85});
+    ExpectReadable(*image, {"guest button", 80, 256, 380, 85});
+}
+
 TEST(PiboStartup, RefusesABackendThatWouldCarryPasswordsInTheClear)
 {
     const PiboRun run = RunPibo({"--frames", "1", "--backend", "http://pibo-backend.invalid:8787"}, {});

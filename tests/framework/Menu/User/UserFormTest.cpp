@@ -4,6 +4,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/InputField.h"
+#include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
 #include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Menu/LoadingMenu.h"
@@ -333,6 +334,14 @@ TEST_F(UserFormTest, EveryTextOfTheAccountMenusIsInEveryLanguage)
     ASSERT_GE(localization->locales().size(), 2u);
     for (int locale = 0; locale < static_cast<int>(localization->locales().size()); ++locale) {
         localization->locale(locale);
+        // Shown labels follow a change of language at once, even under an open menu.
+        Step();
+        EXPECT_EQ(UserPlayMenu::instance()
+                      ->guestButton()
+                      ->gameObject()
+                      ->GetComponentInChildren<engine::Text>()
+                      ->text(),
+                  localization->Translate("Menu", "user_play_guest"));
         for (const auto& [table, key] : entries) {
             EXPECT_NE(localization->Translate(table, key), engine::StringTables::MissingEntryText(table, key))
                 << localization->locales()[static_cast<std::size_t>(locale)];

@@ -6,6 +6,7 @@
 //   --test-scene       show the renderer's test scene instead of the game
 //   --hold-startup     keep start-up waiting before the sign-in, with the progress screen up
 //   --backend URL      send every backend request to this server (else $PIBO_BACKEND, else the shipped one)
+//   --show-settings    open the settings dialog as soon as the settings are loaded
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/Audio/AudioDevice.h"
@@ -18,6 +19,7 @@
 #include "framework/Management/Backend/BackendManager.h"
 #include "game/ApplicationInitializer.h"
 #include "game/Game/HouseScene.h"
+#include "game/Game/SettingsPreview.h"
 
 #include <charconv>
 #include <optional>
@@ -28,6 +30,7 @@ int main(int argc, char** argv)
     engine::Application::RunOptions options;
     bool testScene = false;
     bool holdStartup = false;
+    bool showSettings = false;
     std::optional<std::string_view> backend;
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
@@ -47,8 +50,10 @@ int main(int argc, char** argv)
             holdStartup = true;
         } else if (argument == "--backend" && hasValue) {
             backend = argv[++i];
+        } else if (argument == "--show-settings") {
+            showSettings = true;
         } else {
-            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene, --hold-startup, --backend URL)", argument);
+            engine::Log::Error("main: unknown or incomplete argument '{}' (use --frames N, --screenshot FILE, --test-scene, --hold-startup, --backend URL, --show-settings)", argument);
             return 2;
         }
     }
@@ -71,6 +76,7 @@ int main(int argc, char** argv)
         HouseScene::Register(holdStartup);
     }
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
+    engine::Subscription settingsPreview = showSettings ? SettingsPreview::OpenWhenLoaded() : engine::Subscription{};
     const int exitCode = engine::Application::Run(options);
     engine::AudioDevice::Close();
     return exitCode;

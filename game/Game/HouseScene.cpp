@@ -9,18 +9,21 @@
 #include "framework/Base/InitializableObject.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Application/StartupOrder.h"
+#include "framework/Management/Interface/InterfaceManager.h"
 #include "framework/Menu/AchievementMenuTemplate.h"
 #include "framework/Menu/AchievementNotificationMenuTemplate.h"
 #include "framework/Menu/InitialLoadingMenuTemplate.h"
 #include "framework/Menu/LoadingMenuTemplate.h"
 #include "framework/Menu/MenuWidgets.h"
 #include "framework/Menu/MessageMenuTemplate.h"
+#include "framework/Menu/SettingsMenuTemplate.h"
 #include "framework/Menu/NotificationMenuTemplate.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
 #include "game/ApplicationInitializer.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
 #include "game/Management/AchievementReward.h"
+#include "game/Management/InputManager.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     Orvalis::BuildAchievementNotificationMenu(menus);
     Orvalis::BuildLoadingMenu(menus);
     Orvalis::BuildMessageMenu(menus);
+    Orvalis::BuildSettingsMenu(menus);
     Orvalis::BuildNotificationMenu(menus);
 
     std::vector<engine::Handle<Orvalis::InitializableObject>> initializables;
@@ -81,6 +85,8 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     application->applicationData(LoadApplicationAsset());
     application->initializables(std::move(initializables));
 
+    engine::GameObject::Create("InterfaceManager")->AddComponent<Orvalis::InterfaceManager>();
+    engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     engine::GameObject::Create("ApplicationInitializer")->AddComponent<ApplicationInitializer>();
     engine::GameObject::Create("AchievementReward")->AddComponent<AchievementReward>();
 }

@@ -3,7 +3,9 @@
 
 #include "engine/Scene/GameObject.h"
 #include "framework/Management/Achievement/AchievementManager.h"
+#include "framework/Management/Audio/AudioManagerTemplate.h"
 #include "framework/Management/Localization/LocalizationManager.h"
+#include "framework/Management/Settings/SettingsManager.h"
 #include "framework/Management/Status/StatusManager.h"
 #include "framework/Management/Storage/StorageManager.h"
 #include "framework/Management/User/UserManager.h"
@@ -19,7 +21,10 @@ std::vector<StartupService> StartupServices()
         // The status gate comes right after the texts its stop messages need, before anything else
         // talks to the backend.
         {"StatusManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StatusManager>(); }},
-        // Signing in needs a reachable, current backend.
+        // The settings apply the stored language and volumes through the two services before them.
+        {"AudioManager", [](engine::GameObject& object) { Orvalis::BuildAudioManager(object); }},
+        {"SettingsManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::SettingsManager>(); }},
+        // Signing in needs a reachable, current backend, and its play menu opens the settings dialog.
         {"UserManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::UserManager>(); }},
         // Sends the user's token; before the avatars and catalogues, whose locked items look it up.
         {"AchievementManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::AchievementManager>(); }},

@@ -10,10 +10,9 @@ namespace Orvalis {
 // interface. A service of the house scene without state.
 class InterfaceManager : public Singleton<InterfaceManager> {
 public:
-    static constexpr float referenceSide = 1000.0f;
-
-    // Every canvas scaler of the loaded scenes, inactive ones included, gets the reference
-    // 1000 x (1000 x scale). Scalers of scenes loaded later keep their own values.
+    // Every canvas scaler of the loaded scenes, inactive ones included, gets the menus' design
+    // reference with its height times scale (1080 x 1920 x scale), so scale 1 shows the menus as they
+    // were laid out. Scalers of scenes loaded later keep their own values.
     void SetScale(float scale);
 };
 

@@ -7,6 +7,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/RectTransform.h"
+#include "framework/Menu/MenuWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ engine::CanvasScaler* MakeScaler(const char* name, float match)
     engine::GameObject* object = engine::GameObject::Create<engine::RectTransform>(name);
     object->AddComponent<engine::Canvas>();
     auto* scaler = object->AddComponent<engine::CanvasScaler>();
-    scaler->referenceResolution({1080.0f, 1920.0f});
+    scaler->referenceResolution({800.0f, 600.0f});
     scaler->matchWidthOrHeight(match);
     return scaler;
 }
@@ -26,25 +27,25 @@ engine::CanvasScaler* MakeScaler(const char* name, float match)
 TEST(InterfaceManager, SetsEveryScalerIncludingInactiveOnes)
 {
     engine::Application::Reset();
-    engine::Screen::SetSize(1000, 2000);
+    engine::Screen::SetSize(540, 960);
     engine::CanvasScaler* byHeight = MakeScaler("ByHeight", 1.0f);
     engine::CanvasScaler* hidden = MakeScaler("Hidden", 0.0f);
     hidden->gameObject()->SetActive(false);
 
     InterfaceManager::instance()->SetScale(1.2f);
     for (engine::CanvasScaler* scaler : {byHeight, hidden}) {
-        EXPECT_EQ(scaler->referenceResolution(), engine::Vector2(1000.0f, 1200.0f)) << scaler->gameObject()->name();
+        EXPECT_EQ(scaler->referenceResolution(), engine::Vector2(MenuWidgets::referenceWidth, MenuWidgets::referenceHeight * 1.2f))
+            << scaler->gameObject()->name();
     }
     EXPECT_FLOAT_EQ(byHeight->matchWidthOrHeight(), 1.0f) << "the scaler's other settings stay";
 
-    // A larger scale is a taller reference and so, matched by height, a smaller interface.
-    const float atOne = [&] {
-        InterfaceManager::instance()->SetScale(1.0f);
-        return byHeight->ScaleFactorFor({1000.0f, 2000.0f});
-    }();
+    // Scale 1 is the menus' own design; a larger scale is a taller reference and so, matched by
+    // height, a smaller interface.
+    InterfaceManager::instance()->SetScale(1.0f);
+    const float atOne = byHeight->ScaleFactorFor({540.0f, 960.0f});
+    EXPECT_FLOAT_EQ(atOne, 960.0f / MenuWidgets::referenceHeight);
     InterfaceManager::instance()->SetScale(1.5f);
-    EXPECT_FLOAT_EQ(atOne, 2.0f);
-    EXPECT_FLOAT_EQ(byHeight->ScaleFactorFor({1000.0f, 2000.0f}), 2.0f / 1.5f);
+    EXPECT_FLOAT_EQ(byHeight->ScaleFactorFor({540.0f, 960.0f}), atOne / 1.5f);
     engine::Application::Reset();
 }
 

@@ -8,10 +8,10 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Dropdown.h"
 #include "engine/UI/Slider.h"
-#include "engine/UI/Text.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Management/Settings/SettingsManager.h"
+#include "framework/Menu/LocalizedText.h"
 #include "framework/Menu/MessageMenu.h"
 
 #include <functional>
@@ -86,10 +86,6 @@ void SettingsMenu::parts(const Parts& value)
     storeUrl = value.storeUrlButton;
     exitControl = value.exitButton;
     closeControl = value.closeButton;
-    labels.clear();
-    for (const Label& label : value.labels) {
-        labels.push_back({label.text, label.key});
-    }
 }
 
 engine::Dropdown* SettingsMenu::localeDropdown() const
@@ -166,7 +162,7 @@ void SettingsMenu::Open(Callback callback)
     SetupAmbientVolume();
     SetupSfxVolume();
     SetupButtons();
-    TranslateLabels();
+    LocalizedText::RefreshUnder(gameObject());
     Menu::Open(std::move(callback));
 }
 
@@ -189,8 +185,9 @@ void SettingsMenu::SetupLocale()
     const engine::Handle<SettingsMenu> self(this);
     dropdown->onValueChanged().AddListener([self](int value) {
         Settings().SetLocale(value);
+        // The dialog's own texts change in the same frame, not only with the labels' next update.
         if (SettingsMenu* menu = self.get()) {
-            menu->TranslateLabels();
+            LocalizedText::RefreshUnder(menu->gameObject());
         }
     });
 }
@@ -258,16 +255,6 @@ void SettingsMenu::SetupButtons()
             menu->Close();
         }
     });
-}
-
-void SettingsMenu::TranslateLabels()
-{
-    LocalizationManager* localization = LocalizationManager::instance();
-    for (const KeptLabel& label : labels) {
-        if (engine::Text* text = label.text.get()) {
-            text->text(localization->Translate(table, label.key));
-        }
-    }
 }
 
 } // namespace Orvalis

@@ -4,22 +4,18 @@
 #include "engine/Scene/Handle.h"
 #include "framework/Menu/Menu.h"
 
-#include <string>
-#include <vector>
-
 namespace engine {
 class Button;
 class Dropdown;
 class Slider;
-class Text;
 } // namespace engine
 
 namespace Orvalis {
 
 // The settings dialog: language, graphics quality, interface scale, four volumes, three web links, exit
 // and close. It keeps no settings of its own: every opening fills the controls from SettingsManager,
-// every change applies at once through its setters, and every way of closing saves. Built by
-// BuildSettingsMenu.
+// every change applies at once through its setters, and every way of closing saves. Its texts are
+// LocalizedText labels of the "Settings" table. Built by BuildSettingsMenu.
 class SettingsMenu : public Menu<SettingsMenu> {
 public:
     static constexpr const char* table = "Settings";
@@ -29,12 +25,6 @@ public:
     // Saves the settings, then closes.
     void Close(Callback callback = {}) override;
 
-    // A text of the dialog and its key in the "Settings" table, translated at every opening and
-    // again when the language changes.
-    struct Label {
-        engine::Text* text = nullptr;
-        std::string key;
-    };
     struct Parts {
         engine::Dropdown* localeDropdown = nullptr;
         engine::Slider* qualitySlider = nullptr;
@@ -48,7 +38,6 @@ public:
         engine::Button* storeUrlButton = nullptr;
         engine::Button* exitButton = nullptr;
         engine::Button* closeButton = nullptr;
-        std::vector<Label> labels;
     };
     // Set by the build function.
     void parts(const Parts& value);
@@ -75,12 +64,6 @@ private:
     void SetupAmbientVolume();
     void SetupSfxVolume();
     void SetupButtons();
-    void TranslateLabels();
-
-    struct KeptLabel {
-        engine::Handle<engine::Text> text;
-        std::string key;
-    };
 
     engine::Handle<engine::Dropdown> locale;
     engine::Handle<engine::Slider> quality;
@@ -94,7 +77,6 @@ private:
     engine::Handle<engine::Button> storeUrl;
     engine::Handle<engine::Button> exitControl;
     engine::Handle<engine::Button> closeControl;
-    std::vector<KeptLabel> labels;
 };
 
 } // namespace Orvalis

@@ -8,6 +8,7 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
+#include "framework/Menu/LocalizedText.h"
 #include "framework/Menu/MenuWidgets.h"
 #include "framework/Menu/SettingsMenu.h"
 
@@ -34,14 +35,18 @@ constexpr engine::Vector2 actionButtonSize{400.0f, 150.0f};
 constexpr float actionRow = 130.0f;
 constexpr engine::Color field{1.0f, 1.0f, 1.0f, 1.0f};
 
+void Label(engine::Text* text, const char* key)
+{
+    text->gameObject()->AddComponent<LocalizedText>()->entry(SettingsMenu::table, key);
+}
+
 engine::RectTransform* RectOf(engine::GameObject* object)
 {
     return object->GetComponent<engine::RectTransform>();
 }
 
 // One row of the panel, `index` rows down, with its label on the left; returns the row.
-engine::Transform* CreateRow(const std::string& name, engine::Transform* panel, int index, const char* labelKey,
-                             SettingsMenu::Parts& parts)
+engine::Transform* CreateRow(const std::string& name, engine::Transform* panel, int index, const char* labelKey)
 {
     engine::GameObject* row = MenuWidgets::CreateRect(name + "Row", panel);
     MenuWidgets::Place(RectOf(row), {0.5f, 1.0f}, {rowWidth, rowHeight},
@@ -49,7 +54,7 @@ engine::Transform* CreateRow(const std::string& name, engine::Transform* panel, 
     engine::Text* label = MenuWidgets::CreateText(name + "Label", row->transform(), textSize,
                                                   MenuWidgets::ink, engine::Alignment::MiddleLeft);
     MenuWidgets::Place(label->rectTransform(), {0.0f, 0.5f}, {labelWidth, rowHeight}, {labelWidth / 2.0f, 0.0f});
-    parts.labels.push_back({label, labelKey});
+    Label(label, labelKey);
     return row->transform();
 }
 
@@ -104,14 +109,13 @@ engine::Dropdown* CreateDropdown(const std::string& name, engine::Transform* row
 }
 
 engine::Button* CreateButton(const std::string& name, engine::Transform* panel, engine::Color color,
-                             engine::Vector2 size, engine::Vector2 offsetFromBottom, const char* labelKey,
-                             SettingsMenu::Parts& parts)
+                             engine::Vector2 size, engine::Vector2 offsetFromBottom, const char* labelKey)
 {
     engine::Button* button = MenuWidgets::CreateButton(name, panel, color, size);
     MenuWidgets::Place(button->rectTransform(), {0.5f, 0.0f}, size, offsetFromBottom);
     auto* label = button->gameObject()->GetComponentInChildren<engine::Text>();
     label->fontSize(textSize);
-    parts.labels.push_back({label, labelKey});
+    Label(label, labelKey);
     return button;
 }
 
@@ -129,31 +133,31 @@ SettingsMenu* BuildSettingsMenu(engine::Transform* canvas)
     engine::Text* title = MenuWidgets::CreateText("Title", panel, titleSize, MenuWidgets::ink,
                                                   engine::Alignment::MiddleCenter, engine::FontStyle::Bold);
     MenuWidgets::Place(title->rectTransform(), {0.5f, 1.0f}, {rowWidth, 150.0f}, {0.0f, -110.0f});
-    parts.labels.push_back({title, "title"});
+    Label(title, "title");
 
-    parts.localeDropdown = CreateDropdown("LocaleDropdown", CreateRow("Locale", panel, 0, "language", parts));
-    parts.qualitySlider = CreateSlider("QualitySlider", CreateRow("Quality", panel, 1, "quality", parts));
+    parts.localeDropdown = CreateDropdown("LocaleDropdown", CreateRow("Locale", panel, 0, "language"));
+    parts.qualitySlider = CreateSlider("QualitySlider", CreateRow("Quality", panel, 1, "quality"));
     parts.interfaceScaleSlider =
-        CreateSlider("InterfaceScaleSlider", CreateRow("InterfaceScale", panel, 2, "interface_scale", parts));
+        CreateSlider("InterfaceScaleSlider", CreateRow("InterfaceScale", panel, 2, "interface_scale"));
     parts.masterVolumeSlider =
-        CreateSlider("MasterVolumeSlider", CreateRow("MasterVolume", panel, 3, "volume_master", parts));
-    parts.musicVolumeSlider = CreateSlider("MusicVolumeSlider", CreateRow("MusicVolume", panel, 4, "volume_music", parts));
+        CreateSlider("MasterVolumeSlider", CreateRow("MasterVolume", panel, 3, "volume_master"));
+    parts.musicVolumeSlider = CreateSlider("MusicVolumeSlider", CreateRow("MusicVolume", panel, 4, "volume_music"));
     parts.ambientVolumeSlider =
-        CreateSlider("AmbientVolumeSlider", CreateRow("AmbientVolume", panel, 5, "volume_ambient", parts));
-    parts.sfxVolumeSlider = CreateSlider("SfxVolumeSlider", CreateRow("SfxVolume", panel, 6, "volume_sfx", parts));
+        CreateSlider("AmbientVolumeSlider", CreateRow("AmbientVolume", panel, 5, "volume_ambient"));
+    parts.sfxVolumeSlider = CreateSlider("SfxVolumeSlider", CreateRow("SfxVolume", panel, 6, "volume_sfx"));
 
     const float linkStep = linkButtonSize.x + 25.0f;
     parts.supportUrlButton = CreateButton("SupportUrlButton", panel, MenuWidgets::secondary, linkButtonSize,
-                                          {-linkStep, linkRow}, "button_support", parts);
+                                          {-linkStep, linkRow}, "button_support");
     parts.gameUrlButton = CreateButton("GameUrlButton", panel, MenuWidgets::secondary, linkButtonSize, {0.0f, linkRow},
-                                       "button_game", parts);
+                                       "button_game");
     parts.storeUrlButton = CreateButton("StoreUrlButton", panel, MenuWidgets::secondary, linkButtonSize,
-                                        {linkStep, linkRow}, "button_store", parts);
+                                        {linkStep, linkRow}, "button_store");
     const float actionStep = actionButtonSize.x / 2.0f + 25.0f;
     parts.exitButton = CreateButton("ExitButton", panel, MenuWidgets::secondary, actionButtonSize,
-                                    {-actionStep, actionRow}, "button_exit", parts);
+                                    {-actionStep, actionRow}, "button_exit");
     parts.closeButton = CreateButton("CloseButton", panel, MenuWidgets::accent, actionButtonSize,
-                                     {actionStep, actionRow}, "button_close", parts);
+                                     {actionStep, actionRow}, "button_close");
 
     auto* menu = root->AddComponent<SettingsMenu>();
     menu->parts(parts);

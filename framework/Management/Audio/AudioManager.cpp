@@ -8,10 +8,13 @@ namespace Orvalis {
 
 void AudioManager::Initialize(Callback callback)
 {
-    masterChannel.emplace("Master", mixer);
-    musicChannel.emplace("Music", mixer);
-    ambientChannel.emplace("Ambient", mixer);
-    sfxChannel.emplace("Sfx", mixer);
+    // The channels are made once; a second start-up keeps them and the volumes set on them.
+    if (!masterChannel) {
+        masterChannel.emplace("Master", mixer);
+        musicChannel.emplace("Music", mixer);
+        ambientChannel.emplace("Ambient", mixer);
+        sfxChannel.emplace("Sfx", mixer);
+    }
     if (callback) {
         callback(InitializationResponse(true, "error"));
     }

@@ -5,6 +5,7 @@
 #include "framework/Management/User/UserManager.h"
 #include "framework/Menu/LoadingMenu.h"
 #include "framework/Menu/LocalizedText.h"
+#include "framework/Menu/SettingsMenu.h"
 #include "framework/Menu/User/UserForm.h"
 #include "framework/Menu/User/UserLoginMenu.h"
 
@@ -39,10 +40,12 @@ void UserPlayMenu::Open(Callback callback)
             menu->PlayAsGuest();
         }
     });
-    // The settings dialog joins here once the scene has one; until then the button does nothing.
-    if (engine::Button* button = settings.get()) {
-        button->onClick().RemoveAllCodeListeners();
-    }
+    // The dialog opens above this menu, which stays as it is beneath.
+    UserForm::Rebind(settings.get(), [] {
+        if (SettingsMenu* dialog = SettingsMenu::instance()) {
+            dialog->Open();
+        }
+    });
     LocalizedText::RefreshUnder(gameObject());
     Menu::Open();
 }

@@ -26,6 +26,7 @@
 #include "framework/Management/User/UserManager.h"
 #include "framework/Menu/MessageMenu.h"
 #include "framework/Menu/NotificationMenu.h"
+#include "framework/Menu/SettingsMenu.h"
 #include "framework/Menu/User/UserActivateMenu.h"
 #include "framework/Menu/User/UserLoginMenu.h"
 #include "framework/Menu/User/UserPlayMenu.h"
@@ -246,6 +247,14 @@ TEST_F(SignInPlayThrough, AGuestReachesTheEndOfStartUp)
     ASSERT_EQ(shot.width(), width);
     ExpectLabelDrawn(shot, play->loginButton());
     ExpectLabelDrawn(shot, play->guestButton());
+
+    // The settings dialog opens above the play menu and closes back to it.
+    Tap(play->settingsButton());
+    Orvalis::SettingsMenu* settings = Orvalis::SettingsMenu::instance();
+    WaitReady(settings, "the settings dialog");
+    Tap(settings->closeButton());
+    ASSERT_TRUE(WaitUntil([settings] { return !settings->isOpen(); }));
+    EXPECT_TRUE(Ready(play));
 
     Tap(play->guestButton());
     ASSERT_TRUE(WaitUntil([this] { return log.Contains(finished); }));

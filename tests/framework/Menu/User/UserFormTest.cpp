@@ -44,6 +44,13 @@ protected:
         BuildNotificationMenu(MenuCanvas());
     }
 
+    void TearDown() override
+    {
+        MenuScene::TearDown();
+        engine::Input::Reset();
+        engine::EventSystem::Uninstall();
+    }
+
     static void Fill(engine::InputField* field, const std::string& text)
     {
         ASSERT_NE(field, nullptr);

@@ -23,6 +23,7 @@
 #include "game/ApplicationInitializer.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
+#include "game/Management/AchievementReward.h"
 #include "game/Management/EventManager.h"
 #include "game/Management/InputManager.h"
 
@@ -107,6 +108,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     engine::GameObject::Create("EventManager")->AddComponent<EventManager>()->eventAssets = LoadEventAssets();
     engine::GameObject::Create("ApplicationInitializer")->AddComponent<ApplicationInitializer>();
+    engine::GameObject::Create("AchievementReward")->AddComponent<AchievementReward>();
 }
 
 void HouseScene::Register(bool holdStartup)

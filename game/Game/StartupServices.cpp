@@ -11,6 +11,8 @@
 #include "framework/Management/User/UserManager.h"
 #include "game/Management/AnalyticsManager.h"
 #include "game/Management/DataManager.h"
+#include "game/Management/GameManager.h"
+#include "game/Management/TimeManager.h"
 
 std::vector<StartupService> StartupServices()
 {
@@ -30,6 +32,9 @@ std::vector<StartupService> StartupServices()
         {"StorageManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
         // After the achievements and avatars: unlockable items look their achievement up while built.
         {"DataManager", [](engine::GameObject& object) { object.AddComponent<DataManager>(); }},
+        // The saved game is loaded from storage; the time service then simulates it.
+        {"GameManager", [](engine::GameObject& object) { object.AddComponent<GameManager>(); }},
+        {"TimeManager", [](engine::GameObject& object) { object.AddComponent<TimeManager>(); }},
         // Last: nothing depends on it, and the cloud services it needs started before the list.
         {"AnalyticsManager", [](engine::GameObject& object) { object.AddComponent<AnalyticsManager>(); }},
     };

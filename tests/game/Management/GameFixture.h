@@ -52,6 +52,12 @@ protected:
         (void)Orvalis::BackendManager::ChooseServer(std::nullopt);
     }
 
+    // Answers live on the heap: a reply that comes late must not land in a finished caller's frame.
+    static std::shared_ptr<std::optional<Orvalis::InitializationResponse>> Answer()
+    {
+        return std::make_shared<std::optional<Orvalis::InitializationResponse>>();
+    }
+
     // A fresh run up to the storage service: scene reset, sign-in, storage catalogue.
     void StartRun()
     {
@@ -59,17 +65,17 @@ protected:
         ASSERT_TRUE(Orvalis::BackendManager::ChooseServer(std::string_view(backend->Url(""))));
         Orvalis::UserManager::instance()->stores(*keyValues, credentials);
         SignIn();
-        std::optional<Orvalis::InitializationResponse> answer;
-        Orvalis::StorageManager::instance()->Initialize([&](Orvalis::InitializationResponse a) { answer = a; });
-        ASSERT_TRUE(Orvalis::test::PumpUntil([&] { return answer.has_value(); }));
-        ASSERT_TRUE(answer->success);
+        auto answer = Answer();
+        Orvalis::StorageManager::instance()->Initialize([answer](Orvalis::InitializationResponse a) { *answer = a; });
+        ASSERT_TRUE(Orvalis::test::PumpUntil([answer] { return answer->has_value(); }));
+        ASSERT_TRUE((*answer)->success);
     }
 
     void SignIn()
     {
-        bool done = false;
-        Orvalis::UserManager::instance()->Login(email, password, false, [&](Orvalis::Request::Response) { done = true; });
-        ASSERT_TRUE(Orvalis::test::PumpUntil([&] { return done; }));
+        auto done = std::make_shared<bool>(false);
+        Orvalis::UserManager::instance()->Login(email, password, false, [done](Orvalis::Request::Response) { *done = true; });
+        ASSERT_TRUE(Orvalis::test::PumpUntil([done] { return *done; }));
         ASSERT_NE(Orvalis::UserManager::instance()->data(), nullptr);
     }
 
@@ -78,10 +84,10 @@ protected:
     {
         Orvalis::AchievementManager* achievements = Orvalis::AchievementManager::instance();
         achievements->store(*keyValues);
-        std::optional<Orvalis::InitializationResponse> answer;
-        achievements->Initialize([&](Orvalis::InitializationResponse a) { answer = a; });
-        ASSERT_TRUE(Orvalis::test::PumpUntil([&] { return answer.has_value(); }));
-        ASSERT_TRUE(answer->success);
+        auto answer = Answer();
+        achievements->Initialize([answer](Orvalis::InitializationResponse a) { *answer = a; });
+        ASSERT_TRUE(Orvalis::test::PumpUntil([answer] { return answer->has_value(); }));
+        ASSERT_TRUE((*answer)->success);
     }
 
     // The achievement's value, -1 when there is no such achievement.
@@ -94,13 +100,13 @@ protected:
     // GameManager's start-up answer, after its load (if any) came back.
     Orvalis::InitializationResponse StartGame()
     {
-        std::optional<Orvalis::InitializationResponse> answer;
-        GameManager::instance()->Initialize([&](Orvalis::InitializationResponse a) {
-            EXPECT_FALSE(answer.has_value()) << "answered twice";
-            answer = a;
+        auto answer = Answer();
+        GameManager::instance()->Initialize([answer](Orvalis::InitializationResponse a) {
+            EXPECT_FALSE(answer->has_value()) << "answered twice";
+            *answer = a;
         });
-        EXPECT_TRUE(Orvalis::test::PumpUntil([&] { return answer.has_value(); }));
-        return answer.value_or(Orvalis::InitializationResponse(false, "no answer"));
+        EXPECT_TRUE(Orvalis::test::PumpUntil([answer] { return answer->has_value(); }));
+        return answer->value_or(Orvalis::InitializationResponse(false, "no answer"));
     }
 
     GameManager& game() { return *GameManager::instance(); }
@@ -109,10 +115,10 @@ protected:
     std::optional<GameData> Stored()
     {
         Orvalis::test::PumpUntil([] { return engine::HttpClient::Default().inFlight() == 0; });
-        std::optional<std::optional<GameData>> got;
-        Orvalis::StorageManager::instance()->Load<GameData>("Game", [&](std::optional<GameData> r) { got = std::move(r); });
-        EXPECT_TRUE(Orvalis::test::PumpUntil([&] { return got.has_value(); }));
-        return got.value_or(std::nullopt);
+        auto got = std::make_shared<std::optional<std::optional<GameData>>>();
+        Orvalis::StorageManager::instance()->Load<GameData>("Game", [got](std::optional<GameData> r) { *got = std::move(r); });
+        EXPECT_TRUE(Orvalis::test::PumpUntil([got] { return got->has_value(); }));
+        return got->value_or(std::nullopt);
     }
 
     // Frames of the manual clock, with the replies of the backend delivered between them.

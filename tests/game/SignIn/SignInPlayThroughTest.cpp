@@ -6,6 +6,7 @@
 
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
+#include "engine/App/Window.h"
 #include "engine/Core/LogCapture.h"
 #include "engine/Input/Input.h"
 #include "engine/Platform/Culture.h"
@@ -35,7 +36,6 @@
 #include "game/Game/HouseScene.h"
 #include "tests/framework/Support/LiveBackend.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,12 +81,10 @@ protected:
         engine::EventSystem::Uninstall();
         poll.Reset();
         (void)Orvalis::BackendManager::ChooseServer(std::nullopt);
-        if (context != nullptr) {
+        if (window != nullptr) {
             renderer.reset();
-            SDL_GL_DeleteContext(context);
+            window.reset();
             engine::GLContextGeneration::Advance();
-            SDL_DestroyWindow(window);
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
         }
     }
 
@@ -189,16 +187,13 @@ protected:
     // Draws the screen as it stands into a PNG under the suite's data directory and reads it back.
     engine::Bitmap Screenshot(const std::string& name)
     {
-        if (context == nullptr) {
-            EXPECT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-            SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-            window = SDL_CreateWindow("pibo", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-            EXPECT_NE(window, nullptr) << SDL_GetError();
-            context = SDL_GL_CreateContext(window);
-            EXPECT_NE(context, nullptr) << SDL_GetError();
+        if (window == nullptr) {
+            engine::Result<std::unique_ptr<engine::Window>> opened = engine::Window::Open({"pibo", width, height});
+            if (!opened) {
+                ADD_FAILURE() << opened.error();
+                return engine::Bitmap();
+            }
+            window = std::move(opened).value();
             engine::GLContextGeneration::Advance();
             renderer = std::make_unique<engine::GLRenderer>();
         }
@@ -233,8 +228,7 @@ protected:
     engine::MemoryCredentialStore credentials;
     engine::LogCapture log;
     engine::Subscription poll;
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
+    std::unique_ptr<engine::Window> window;
     std::unique_ptr<engine::GLRenderer> renderer;
 };
 

@@ -106,7 +106,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
 
     engine::GameObject::Create("InterfaceManager")->AddComponent<Orvalis::InterfaceManager>();
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
-    engine::GameObject::Create("EventManager")->AddComponent<EventManager>()->eventAssets = LoadEventAssets();
+    engine::GameObject::Create("EventManager")->AddComponent<EventManager>()->eventAssets(LoadEventAssets());
     engine::GameObject::Create("ApplicationInitializer")->AddComponent<ApplicationInitializer>();
     engine::GameObject::Create("AchievementReward")->AddComponent<AchievementReward>();
 }

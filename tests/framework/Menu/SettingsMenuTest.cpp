@@ -16,7 +16,6 @@
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "framework/Management/Application/ApplicationManager.h"
-#include "framework/Menu/MenuWidgets.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
 #include "tests/support/MenuScene.h"
 #include "tests/support/SettingsServices.h"
@@ -186,8 +185,8 @@ TEST_F(SettingsMenuTest, ScaleSliderRunsOppositeToTheScale)
     OpenMenu();
     menu->interfaceScaleSlider()->value(1.2f);
     EXPECT_NEAR(Settings().interfaceScale, 1.3f, 1e-6f);
-    EXPECT_NEAR(scaler->referenceResolution().y, MenuWidgets::referenceHeight * 1.3f, 1e-2f);
-    EXPECT_EQ(scaler->referenceResolution().x, MenuWidgets::referenceWidth);
+    EXPECT_NEAR(scaler->referenceResolution().y, 2496.0f, 1e-2f) << "1920 times 1.3";
+    EXPECT_EQ(scaler->referenceResolution().x, 1080.0f);
 
     CloseMenu();
     OpenMenu();

@@ -76,11 +76,16 @@ bool ImageExists(const std::string& name)
     return std::filesystem::is_regular_file(path);
 }
 
+// A level achievement's value is the player's level, so it completes at the level of its maximum.
+constexpr std::string_view levelAchievementPrefix = "achievement_level_";
+
 // What every buyable item must hold: a drawable icon, prices of 0 or more, a lock that names a shipped
-// achievement, and its display name in the catalogue's table in both languages.
+// achievement, and its display name in the catalogue's table in both languages. An item locked by a
+// level achievement asks for the level that completes it: shown as available at one level, it must not
+// stay locked until a later one.
 template <typename AssetT>
 void CheckItems(const std::vector<AssetT>& items, const std::string& table,
-                const std::set<std::string>& achievements)
+                const std::map<std::string, int>& achievements)
 {
     const engine::Json english = Table(table, "en");
     const engine::Json spanish = Table(table, "es");
@@ -92,6 +97,10 @@ void CheckItems(const std::vector<AssetT>& items, const std::string& table,
         EXPECT_GE(item.gems, 0);
         EXPECT_GE(item.level, 0);
         EXPECT_TRUE(item.achievement.empty() || achievements.contains(item.achievement)) << item.achievement;
+        if (item.achievement.starts_with(levelAchievementPrefix) && achievements.contains(item.achievement)) {
+            EXPECT_EQ(item.level, achievements.at(item.achievement))
+                << "shown from level " << item.level << " but locked by " << item.achievement;
+        }
         for (const engine::Json* texts : {&english, &spanish}) {
             EXPECT_TRUE(texts->contains(item.name) && (*texts)[item.name].is_string() &&
                         !(*texts)[item.name].template get<std::string>().empty())
@@ -114,7 +123,7 @@ protected:
     void SetUp() override
     {
         for (const engine::Asset& achievement : Assets("AchievementAsset")) {
-            achievements.insert(achievement.name);
+            achievements[achievement.name] = achievement.document.value("maxValue", 1);
         }
         rooms = ReadClean<RoomAsset>("RoomAsset");
         slots = ReadClean<SlotAsset>("SlotAsset");
@@ -128,7 +137,7 @@ protected:
         coinsPacks = ReadClean<CoinsPackAsset>("CoinsPackAsset");
     }
 
-    std::set<std::string> achievements;
+    std::map<std::string, int> achievements; // name to maximum
     std::vector<RoomAsset> rooms;
     std::vector<SlotAsset> slots;
     std::vector<FurnitureAsset> furnitures;

@@ -14,6 +14,7 @@
 #include "engine/Render/ProceduralTexture.h"
 #include "engine/Render/RenderRegistry.h"
 #include "engine/Render/Shader.h"
+#include "engine/Render/SkinnedMeshRenderer.h"
 #include "engine/Render/Texture.h"
 #include "engine/Render/UIPainter.h"
 #include "engine/Scene/GameObject.h"
@@ -35,6 +36,25 @@ constexpr int ShadowUnit = 7;
 Vector3 Rgb(Color color, float intensity = 1.0f)
 {
     return Vector3(color.r, color.g, color.b) * intensity;
+}
+
+// The joint matrices of a skinned renderer whose mesh carries weights, or none: then it draws rigid.
+const std::vector<Matrix4>* SkinOf(MeshRenderer& renderer)
+{
+    auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer);
+    if (skinned == nullptr || !renderer.mesh()->skinned() || skinned->bones().empty() ||
+        skinned->bones().size() > static_cast<std::size_t>(BuiltinShaders::MaximumJoints)) {
+        return nullptr;
+    }
+    return &skinned->JointMatrices();
+}
+
+void SetSkin(const Shader& shader, const std::vector<Matrix4>* joints)
+{
+    shader.Set("uSkinned", joints != nullptr ? 1 : 0);
+    if (joints != nullptr) {
+        shader.Set("uJoints", *joints);
+    }
 }
 
 } // namespace
@@ -206,6 +226,7 @@ void GLRenderer::DrawShadowMap(const Camera& camera, const Light& sun, const std
                 continue;
             }
             depth->Set("uModel", renderer->transform()->localToWorldMatrix());
+            SetSkin(*depth, SkinOf(*renderer));
             const std::size_t parts = std::min(renderer->mesh()->submeshes().size(), renderer->sharedMaterials().size());
             for (std::size_t i = 0; i < parts; ++i) {
                 const auto& material = renderer->sharedMaterials()[i];
@@ -250,10 +271,16 @@ void GLRenderer::DrawMesh(MeshRenderer& renderer, const Matrix4& viewProjection,
     }
 
     const std::size_t parts = std::min(mesh->submeshes().size(), renderer.sharedMaterials().size());
+    const std::vector<Matrix4>* joints = nullptr;
+    bool jointsWorkedOut = false;
     for (std::size_t i = 0; i < parts; ++i) {
         const auto& material = renderer.sharedMaterials()[i];
         if (!material || !material->shader() || (material->blendMode() == BlendMode::Transparent) != transparent) {
             continue;
+        }
+        if (!jointsWorkedOut) {
+            joints = SkinOf(renderer);
+            jointsWorkedOut = true;
         }
         const Shader& shader = *material->shader();
         if (!shader.Use()) {
@@ -271,6 +298,8 @@ void GLRenderer::DrawMesh(MeshRenderer& renderer, const Matrix4& viewProjection,
         shader.Set("uPointRange", lampRanges);
         shader.Set("uShadowMatrix", lighting.shadowMatrix);
         shader.Set("uShadows", lighting.shadowed ? 1 : 0);
+        shader.Set("uMaskUv2", mesh->hasSecondUv() ? 1 : 0);
+        SetSkin(shader, joints);
         material->Apply();
         if (lighting.shadowed) {
             shadowMap.BindTexture(ShadowUnit);

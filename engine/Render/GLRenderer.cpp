@@ -5,6 +5,7 @@
 #include "engine/Platform/Screen.h"
 #include "engine/Render/BuiltinShaders.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/FontTextMeasure.h"
 #include "engine/Render/GLContextGeneration.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/Material.h"
@@ -74,15 +75,7 @@ GLRenderer::GLRenderer() : ui(std::make_unique<UIPainter>(textCache, quads))
     // shared primitives and shaders) must not reach for its GL names.
     quitHook = Application::AddQuitHook([] { GLContextGeneration::Advance(); });
     // Layout measures text as this renderer draws it: canvas units measured at one pixel per unit.
-    previousMeasure = TextMeasure::SetFunction([](const std::string& text, const TextMeasureRequest& request) {
-        TextLayout layout;
-        layout.family = request.font;
-        layout.pixelSize = std::max(1, request.size);
-        layout.style = {HasStyle(request.style, FontStyle::Bold), HasStyle(request.style, FontStyle::Italic),
-                        HasStyle(request.style, FontStyle::Underline)};
-        layout.maxWidth = request.maxWidth > 0.0f ? static_cast<int>(std::floor(request.maxWidth)) : 0;
-        return TextRasterizer::Measure(text, layout);
-    });
+    previousMeasure = TextMeasure::SetFunction(FontTextMeasure::Function());
 }
 
 GLRenderer::~GLRenderer()

@@ -17,6 +17,7 @@
 #include "engine/UI/Text.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
+#include "tests/support/LinkRecorder.h"
 #include "tests/support/MenuScene.h"
 #include "tests/support/SettingsServices.h"
 
@@ -231,12 +232,28 @@ TEST_F(SettingsMenuTest, ExitAsksFirstAndSavesBeforeQuitting)
     EXPECT_EQ(Settings().masterVolume, 20);
 }
 
-TEST_F(SettingsMenuTest, StoreButtonWithoutAStorePageOpensNothing)
+TEST_F(SettingsMenuTest, LinkButtonsOpenTheirPagesAndNoStorePageOpensNothing)
 {
+    engine::test::LinkRecorder links;
     OpenMenu();
     engine::LogCapture log;
+    menu->supportUrlButton()->onClick().Invoke();
+    menu->gameUrlButton()->onClick().Invoke();
     menu->storeUrlButton()->onClick().Invoke();
+    EXPECT_EQ(links.opened, (std::vector<std::string>{"https://pibo.example.org/support", "https://pibo.example.org/"}));
     EXPECT_TRUE(log.lines().empty());
+
+    // With a page in this platform's store, the store button opens it.
+    CloseMenu();
+    engine::Object::Destroy(ApplicationManager::instance()->gameObject());
+    Step();
+    ApplicationAsset asset;
+    asset.storeUrls = {{"Android", "https://store.example.org/android/pibo"}, {"Linux", "https://pibo.example.org/download"}};
+    engine::GameObject::Create("ApplicationManager")->AddComponent<ApplicationManager>()->applicationData(asset);
+    OpenMenu();
+    links.opened.clear();
+    menu->storeUrlButton()->onClick().Invoke();
+    EXPECT_EQ(links.opened, std::vector<std::string>{"https://pibo.example.org/download"});
 }
 
 TEST_F(SettingsMenuTest, DraggingTheMasterSliderChangesTheMixer)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The shipped catalogues, checked as data: what a typo in an asset would otherwise break at run time.
 #include "engine/App/Application.h"
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Paths.h"
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Data/JsonRecord.h"
@@ -17,10 +19,13 @@
 #include "game/Data/SurfaceAsset.h"
 #include "game/Management/DataManager.h"
 
+#include <SDL_mixer.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -290,6 +295,39 @@ TEST_F(ShippedCatalogueTest, EveryLevelHasSomethingNewToEarn)
     for (int level = 1; level <= highest; ++level) {
         EXPECT_TRUE(levels.contains(level)) << "nothing unlocks at level " << level;
     }
+}
+
+// A track names its clip without the extension; the shipped clips are OGG Vorbis. Each must decode and
+// be long enough to leave on: a track that ends in seconds loops into a jingle.
+TEST_F(ShippedCatalogueTest, EveryMusicClipDecodesAndPlaysForAMinuteOrMore)
+{
+    ASSERT_TRUE(engine::AudioDevice::Open(engine::AudioDevice::Driver::Null));
+    std::set<std::string> clips;
+    for (const MusicAsset& music : musics) {
+        SCOPED_TRACE(music.name);
+        EXPECT_TRUE(clips.insert(music.clip).second) << music.clip << " is the clip of two tracks";
+        engine::Result<std::shared_ptr<engine::AudioClip>> clip = engine::AudioClip::Load(music.clip + ".ogg");
+        ASSERT_TRUE(clip) << music.clip << ": " << clip.error();
+        EXPECT_GE(clip.value()->length(), 60.0f);
+
+        // The device holds 16-bit stereo frames. Looping joins the last frame to the first: that step
+        // must be no larger than the music's own steps, or every loop clicks. A full-scale sample clips.
+        const Mix_Chunk* chunk = clip.value()->chunk();
+        const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+        const std::size_t count = chunk->alen / sizeof(std::int16_t);
+        ASSERT_GT(count, 4u);
+        std::vector<int> steps;
+        int peak = 0;
+        for (std::size_t i = 2; i < count; i += 2) { // the left channel; the tracks are mono
+            steps.push_back(std::abs(samples[i] - samples[i - 2]));
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        }
+        const auto percentile = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100);
+        std::nth_element(steps.begin(), percentile, steps.end());
+        EXPECT_LE(std::abs(samples[0] - samples[count - 2]), *percentile) << "the loop seam jumps";
+        EXPECT_LT(peak, 32767) << "the track clips";
+    }
+    engine::AudioDevice::Close();
 }
 
 TEST_F(ShippedCatalogueTest, EventsAreRealCalendarDaysWithTheirTexts)

@@ -13,7 +13,7 @@ pm.reset_scene()
 BODY = pm.material("Body", "#B07A4F", shader="Character")
 EYE = pm.material("Eye", pm.NAVY, roughness=0.3)
 SHINE = pm.material("Eye_Highlight", pm.CREAM, shader="Unlit")
-MOUTH = pm.material("Mouth", "#7A3B3B")
+MOUTH = pm.material("Mouth", "#6B2E2A")
 CHEEK = pm.material("Cheek", "#F29AC0")
 INNER_EAR = pm.material("Ear_Inner", "#F5C6A5")
 
@@ -30,7 +30,7 @@ for side in (1, -1):
     parts.append(pm.ellipsoid(f"ear{side}", (x, 0.02, 0.93), (0.085, 0.05, 0.095), BODY, level=2,
                               rotation=(0, -25 * side, 0)))
     parts.append(pm.ellipsoid(f"inner_ear{side}", (x * 0.98, -0.022, 0.925), (0.055, 0.015, 0.065), INNER_EAR,
-                              level=1, rotation=(0, -25 * side, 0)))
+                              level=2, rotation=(0, -25 * side, 0)))
     parts.append(pm.limb(f"upper_arm{side}", (0.17 * side, 0, 0.45), (0.25 * side, -0.01, 0.37), 0.055, BODY))
     parts.append(pm.limb(f"lower_arm{side}", (0.25 * side, -0.01, 0.37), (0.29 * side, -0.02, 0.3), 0.05, BODY))
     parts.append(pm.ellipsoid(f"hand{side}", (0.305 * side, -0.025, 0.27), (0.06, 0.055, 0.06), BODY))
@@ -42,9 +42,9 @@ for side in (1, -1):
     parts.append(pm.ellipsoid(f"eye{side}", (eye_x, -0.235, 0.73), (0.048, 0.03, 0.062), EYE, level=2))
     parts.append(pm.ellipsoid(f"shine{side}", (eye_x - 0.014, -0.262, 0.753), (0.016, 0.008, 0.018), SHINE,
                               level=1))
-    parts.append(pm.ellipsoid(f"cheek{side}", (0.175 * side, -0.2, 0.64), (0.04, 0.015, 0.025), CHEEK, level=1,
-                              rotation=(0, 0, -35 * side)))
-parts.append(pm.limb("mouth", (-0.03, -0.258, 0.635), (0.03, -0.258, 0.635), 0.014, MOUTH, level=1))
+    parts.append(pm.ellipsoid(f"cheek{side}", (0.14 * side, -0.228, 0.655), (0.036, 0.012, 0.023), CHEEK,
+                              level=2, rotation=(0, 0, -38 * side)))
+parts.append(pm.limb("mouth", (-0.035, -0.255, 0.63), (0.035, -0.255, 0.63), 0.016, MOUTH, level=2))
 parts.append(pm.ellipsoid("tail", (0, 0.2, 0.24), (0.07, 0.07, 0.07), BODY))
 
 # Which bone each part follows, and the body regions clothes cover.
@@ -257,8 +257,8 @@ clips.append(c.finish())
 
 c = clip("eat", 48, loop=False)
 rest_arms = both("upper_arm", {"rot": (0, 20, 0)}, {"rot": (0, -20, 0)})
-to_mouth = both("upper_arm", {"rot": (-70, 10, 25)}, {"rot": (-70, -10, -25)})
-bent = both("lower_arm", {"rot": (-60, 0, 20)}, {"rot": (-60, 0, -20)})
+to_mouth = both("upper_arm", {"rot": (-75, 0, -18)}, {"rot": (-75, 0, 18)})
+bent = both("lower_arm", {"rot": (-55, 0, -15)}, {"rot": (-55, 0, 15)})
 straight = both("lower_arm", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)})
 c.key(0, {**rest_arms, **straight, "head": {"rot": (0, 0, 0)}, "neck": {"rot": (0, 0, 0)}})
 c.key(8, {**to_mouth, **bent, "head": {"rot": (8, 0, 0)}, "neck": {"rot": (0, 0, 0)}})

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace engine {
+
+// Byte-level helpers for UTF-8 texts that arrive from elsewhere (a peer, a file).
+class Utf8 {
+public:
+    // The longest prefix of at most maxBytes bytes that does not end inside a multi-byte character: a
+    // cut that would fall on a continuation byte moves back to the start of that character.
+    static std::string_view Truncate(std::string_view text, std::size_t maxBytes);
+};
+
+} // namespace engine

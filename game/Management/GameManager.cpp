@@ -106,9 +106,13 @@ void GameManager::Write()
     engine::Log::Debug("GameManager: Saving...");
     needToSave = false;
     currentSaveCooldown = saveCooldown;
+    ++savesInFlight;
     const engine::Handle<GameManager> self(this);
     Orvalis::StorageManager::instance()->Save<GameData>(gameKey, *record, [self](bool success) {
         GameManager* manager = self.get();
+        if (manager != nullptr) {
+            --manager->savesInFlight;
+        }
         if (success || manager == nullptr) {
             return;
         }
@@ -150,17 +154,18 @@ void GameManager::OnApplicationPause(bool paused)
 void GameManager::OnQuit()
 {
     WritePending();
-    // The write is only a request; give its reply (and any save queued behind it) a bounded time to
-    // come back before the process ends.
+    // A write is only a request; give its reply a bounded time to come back before the process ends.
+    // Only saves are waited for: another request left unanswered (a silent backend at start-up) holds
+    // nothing of the player's.
     engine::HttpClient& http = engine::HttpClient::Default();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(quitWriteWait);
-    while (http.inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+    while (savesInFlight > 0 && std::chrono::steady_clock::now() < deadline) {
         http.Poll();
-        if (http.inFlight() > 0) {
+        if (savesInFlight > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    if (http.inFlight() > 0) {
+    if (savesInFlight > 0) {
         engine::Log::Warning("GameManager: quitting before the last save was answered");
     }
 }

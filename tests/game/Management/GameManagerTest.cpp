@@ -2,8 +2,15 @@
 #include "game/Management/GameManager.h"
 
 #include "engine/Data/JsonRecord.h"
+#include "framework/Base/Request.h"
 #include "tests/game/Management/GameFixture.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -113,6 +120,45 @@ TEST_F(GameManagerTest, PendingSaveIsWrittenWhenTheApplicationPausesOrQuits)
     std::optional<GameData> stored = Stored();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->coins, 42);
+}
+
+// A backend that takes the connection and never answers, as one stuck at start-up does.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(::listen(listener, 4), 0);
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(listener); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/status"; }
+
+private:
+    int listener = -1;
+    int port = 0;
+};
+
+TEST_F(GameManagerTest, QuitWithNoSaveMadeWaitsForNoOtherRequest)
+{
+    SilentServer silent;
+    GameManager* manager = GameManager::instance();
+    ASSERT_NE(manager, nullptr);
+    Orvalis::Request::Get(silent.Url(), [](Orvalis::Request::Response) {});
+    ASSERT_EQ(engine::HttpClient::Default().inFlight(), 1u);
+
+    const auto before = std::chrono::steady_clock::now();
+    engine::Application::Quit();
+    engine::Application::StepFrame(0.1f);
+    const auto waited = std::chrono::steady_clock::now() - before;
+    EXPECT_LT(waited, std::chrono::seconds(1)) << "the quit waited on a request that holds no save";
+    EXPECT_FALSE(log.Contains("quitting before the last save was answered"));
 }
 
 TEST_F(GameManagerTest, RecordWithoutItsPetIsUnreadableAndLeftAlone)

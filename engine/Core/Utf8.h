@@ -10,7 +10,8 @@ namespace engine {
 class Utf8 {
 public:
     // The longest prefix of at most maxBytes bytes that does not end inside a multi-byte character: a
-    // cut that would fall on a continuation byte moves back to the start of that character.
+    // cut that would fall inside a character moves back to its start, and a text that already ends with
+    // an unfinished character (a peer's bytes may) loses it.
     static std::string_view Truncate(std::string_view text, std::size_t maxBytes);
 };
 

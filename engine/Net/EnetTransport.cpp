@@ -86,6 +86,12 @@ Status EnetTransport::Open(Role chosen, std::size_t peers)
     bool listens = chosen == Role::DirectServer;
     ENetAddress bound{};
     if (listens) {
+        // A connection still closing may hold the very port this server wants: it has had its chance.
+        for (Closing& entry : closing) {
+            enet_host_flush(entry.host);
+            enet_host_destroy(entry.host);
+        }
+        closing.clear();
         Result<ENetAddress> address = ToAddress(endpoint);
         if (!address) {
             return Status::Fail(address.error());

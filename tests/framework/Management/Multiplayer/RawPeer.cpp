@@ -87,7 +87,10 @@ void RawPeer::Pump(std::chrono::milliseconds stretch)
 
 void RawPeer::Disconnect()
 {
-    if (peer != nullptr && connected && !closed) {
+    if (peer != nullptr && connected && !closed && peer->state != ENET_PEER_STATE_CONNECTED) {
+        // The other side is already closing this connection.
+        enet_peer_reset(peer);
+    } else if (peer != nullptr && connected && !closed) {
         enet_peer_disconnect(peer, 0);
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
         while (!closed && std::chrono::steady_clock::now() < deadline) {

@@ -25,7 +25,7 @@ TEST(ScriptSource, StandardInputGivesLinesAsTheyComeWithoutBlocking)
     ScriptSource source = std::move(opened).value();
     std::string line;
     EXPECT_EQ(source.Read(line), ScriptSource::Next::Pending);
-    feed("tap 1 2\r\nwai");
+    feed("\xEF\xBB\xBFtap 1 2\r\nwai");
     EXPECT_EQ(source.Read(line), ScriptSource::Next::Line);
     EXPECT_EQ(line, "tap 1 2\r");
     EXPECT_EQ(source.Read(line), ScriptSource::Next::Pending) << "half a line is not a line yet";

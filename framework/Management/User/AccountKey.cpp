@@ -15,7 +15,8 @@ std::string AccountKey::Of(const UserData& user, engine::KeyValueStore& identifi
     if (!user.email.empty()) {
         return OfEmail(user.email);
     }
-    return "guest:" + engine::DeviceIdentifier::Get(identifiers);
+    // The identifier signs the guest in, so the key holds its digest, never the identifier itself.
+    return "guest:" + engine::DeviceIdentifier::Digest(identifiers);
 }
 
 std::string AccountKey::OfEmail(const std::string& email)

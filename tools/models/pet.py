@@ -136,6 +136,9 @@ L, R = "L", "R"
 clips = []
 
 
+# Keys are in the armature's axes (x to the pet's left, y to its back, z up): a positive turn about y
+# swings the left arm in towards the body and the right one out, so a raise is negative on the left.
+# The head is big: an arm raised much past the horizontal disappears into it.
 def both(stem, left, right):
     return {f"{stem}.L": left, f"{stem}.R": right}
 
@@ -147,9 +150,9 @@ def clip(name, frames, loop=True):
 
 def breathing(c, frames, depth=0.03, head_tilt=3.0, sad=False):
     """A breath in and out over the clip; the last key equals the first, so the loop has no pop."""
-    droop_head = 14.0 if sad else 0.0
-    droop_ear = 40.0 if sad else 0.0
-    arm_hang = 8.0 if sad else 22.0
+    droop_head = 24.0 if sad else 0.0
+    droop_ear = 60.0 if sad else 0.0
+    arm_hang = 30.0 if sad else 22.0
     for i, frame in enumerate((0, frames // 2, frames)):
         inhale = i == 1
         s = 1.0 + (depth if inhale else 0.0)
@@ -229,17 +232,17 @@ c.key(7, {"root": {"loc": (0, 0, -0.06), "scale": (1.12, 1.12, 0.85)}, "spine": 
 c.key(11, {"root": {"loc": (0, 0, 0.08), "scale": (0.9, 0.9, 1.15)}, "spine": {"rot": (-6, 0, 0)},
            **both("upper_leg", {"rot": (10, 0, 0)}, {"rot": (10, 0, 0)}),
            **both("lower_leg", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)}),
-           **both("upper_arm", {"rot": (-20, 150, 0)}, {"rot": (-20, -150, 0)})})
+           **both("upper_arm", {"rot": (-20, -105, 0)}, {"rot": (-20, 105, 0)})})
 # In the air: tucked.
 c.key(18, {"root": {"loc": (0, 0, 0.1), "scale": 1.0}, "spine": {"rot": (0, 0, 0)},
            **both("upper_leg", {"rot": (-35, 0, 0)}, {"rot": (-35, 0, 0)}),
            **both("lower_leg", {"rot": (45, 0, 0)}, {"rot": (45, 0, 0)}),
-           **both("upper_arm", {"rot": (0, 110, 0)}, {"rot": (0, -110, 0)})})
+           **both("upper_arm", {"rot": (0, -80, 0)}, {"rot": (0, 80, 0)})})
 # Landing: squash.
 c.key(23, {"root": {"loc": (0, 0, -0.04), "scale": (1.15, 1.15, 0.82)}, "spine": {"rot": (8, 0, 0)},
            **both("upper_leg", {"rot": (-20, 0, 0)}, {"rot": (-20, 0, 0)}),
            **both("lower_leg", {"rot": (30, 0, 0)}, {"rot": (30, 0, 0)}),
-           **both("upper_arm", {"rot": (0, 45, 0)}, {"rot": (0, -45, 0)})})
+           **both("upper_arm", {"rot": (0, -45, 0)}, {"rot": (0, 45, 0)})})
 c.key(30, {"root": {"loc": (0, 0, 0), "scale": 1.0}, "spine": {"rot": (0, 0, 0)},
            **both("upper_leg", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)}),
            **both("lower_leg", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)}),
@@ -250,8 +253,8 @@ clips.append(c.finish())
 c = clip("hop", 18, loop=False)
 for frame, z, squash in ((0, 0.0, 1.0), (4, -0.03, 0.9), (9, 0.12, 1.08), (14, -0.02, 0.9), (18, 0.0, 1.0)):
     c.key(frame, {"root": {"loc": (0, 0, z), "scale": (2 - squash, 2 - squash, squash)},
-                  **both("upper_arm", {"rot": (0, 20 + 60 * max(0, z) / 0.12, 0)},
-                         {"rot": (0, -20 - 60 * max(0, z) / 0.12, 0)})})
+                  **both("upper_arm", {"rot": (0, 20 - 80 * max(0, z) / 0.12, 0)},
+                         {"rot": (0, -20 + 80 * max(0, z) / 0.12, 0)})})
 c.event(14, "StepAudio")
 clips.append(c.finish())
 
@@ -303,8 +306,8 @@ clips.append(c.finish())
 c = clip("fall", 20)
 for frame in range(0, 21, 5):
     phase = 2 * math.pi * frame / 20
-    c.key(frame, {**both("upper_arm", {"rot": (20 * math.sin(phase), 150, 0)},
-                         {"rot": (-20 * math.sin(phase), -150, 0)}),
+    c.key(frame, {**both("upper_arm", {"rot": (20 * math.sin(phase), -105, 0)},
+                         {"rot": (-20 * math.sin(phase), 105, 0)}),
                   **both("upper_leg", {"rot": (-25 * math.sin(phase), 0, 10)},
                          {"rot": (25 * math.sin(phase), 0, -10)}),
                   **both("ear", {"rot": (0, -15, 0)}, {"rot": (0, 15, 0)}),
@@ -312,10 +315,10 @@ for frame in range(0, 21, 5):
 clips.append(c.finish())
 
 # Dying: a wobble, then a fall onto the back; "dead" holds the last pose.
-lying = {"root": {"rot": (-85, 0, 0), "loc": (0, 0.45, 0.22)}, "head": {"rot": (0, 0, 0)},
+lying = {"root": {"rot": (-85, 0, 0), "loc": (0, -0.45, 0.22)}, "head": {"rot": (0, 0, 0)},
          **both("eye", {"scale": (1, 1, 0.12)}, {"scale": (1, 1, 0.12)}),
          **both("ear", {"rot": (0, 40, 0)}, {"rot": (0, -40, 0)}),
-         **both("upper_arm", {"rot": (0, 60, 0)}, {"rot": (0, -60, 0)}),
+         **both("upper_arm", {"rot": (0, -60, 0)}, {"rot": (0, 60, 0)}),
          **both("upper_leg", {"rot": (-20, 0, 10)}, {"rot": (-20, 0, -10)})}
 standing = {"root": {"rot": (0, 0, 0), "loc": (0, 0, 0)}, "head": {"rot": (0, 0, 0)},
             **both("eye", {"scale": 1.0}, {"scale": 1.0}),
@@ -326,7 +329,7 @@ c = clip("die", 40, loop=False)
 c.key(0, standing)
 c.key(10, {**standing, "head": {"rot": (0, 0, 15)}, "root": {"rot": (0, 8, 0), "loc": (0, 0, 0)}})
 c.key(18, {**standing, "head": {"rot": (0, 0, -15)}, "root": {"rot": (0, -8, 0), "loc": (0, 0, 0)}})
-c.key(34, {**lying, "root": {"rot": (-95, 0, 0), "loc": (0, 0.45, 0.2)}})
+c.key(34, {**lying, "root": {"rot": (-95, 0, 0), "loc": (0, -0.45, 0.2)}})
 c.key(40, lying)
 clips.append(c.finish())
 
@@ -339,7 +342,7 @@ c = clip("interact", 40, loop=False)
 c.key(0, {**both("upper_arm", {"rot": (0, 20, 0)}, {"rot": (0, -20, 0)}), "lower_arm.R": {"rot": (0, 0, 0)},
           "head": {"rot": (0, 0, 0)}})
 for frame, wave in ((8, 1), (14, -1), (20, 1), (26, -1), (32, 1)):
-    c.key(frame, {"upper_arm.R": {"rot": (0, -150, 0)}, "lower_arm.R": {"rot": (0, -25 * wave, 0)},
+    c.key(frame, {"upper_arm.R": {"rot": (0, 105, 0)}, "lower_arm.R": {"rot": (0, 25 * wave, 0)},
                   "upper_arm.L": {"rot": (0, 20, 0)}, "head": {"rot": (0, 0, -6)}})
 c.key(40, {**both("upper_arm", {"rot": (0, 20, 0)}, {"rot": (0, -20, 0)}), "lower_arm.R": {"rot": (0, 0, 0)},
            "head": {"rot": (0, 0, 0)}})

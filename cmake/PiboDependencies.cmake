@@ -18,6 +18,7 @@ pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(glm REQUIRED)
+find_package(CLI11 REQUIRED)
 
 # Third-party headers are system includes so our -Werror never trips on their warnings.
 function(pibo_system_target name)
@@ -46,6 +47,12 @@ pibo_system_target(httplib PkgConfig::HTTPLIB)
 pibo_system_target(fmt fmt::fmt)
 pibo_system_target(json nlohmann_json::nlohmann_json)
 pibo_system_target(glm glm::glm)
+pibo_system_target(cli11 CLI11::CLI11)
+
+# tinygltf is one header that brings its implementation; engine/Model compiles it once.
+find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
+add_library(dep::tinygltf INTERFACE IMPORTED GLOBAL)
+target_include_directories(dep::tinygltf SYSTEM INTERFACE ${TINYGLTF_INCLUDE_DIR})
 
 add_library(dep::stb INTERFACE IMPORTED GLOBAL)
 target_include_directories(dep::stb SYSTEM INTERFACE /usr/include/stb)

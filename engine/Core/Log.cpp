@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Core/Log.h"
 
+#include "engine/Core/LogFile.h"
 #include "engine/Core/Paths.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 
 namespace engine {
 namespace {
@@ -22,15 +21,10 @@ LogLevel& MinimumLevel()
     return level;
 }
 
-std::ofstream& LogFile()
+LogFile& RunLog()
 {
     // Opened on first use so that a test which sets XDG_DATA_HOME first gets its own file.
-    static std::ofstream file = [] {
-        std::filesystem::path directory = Paths::DataDirectory();
-        std::error_code error;
-        std::filesystem::create_directories(directory, error);
-        return std::ofstream(directory / "pibo.log", std::ios::app);
-    }();
+    static LogFile file(Paths::DataDirectory());
     return file;
 }
 
@@ -61,13 +55,10 @@ void Log::Write(LogLevel level, std::string_view line)
 
 void Log::WriteToDefaultSink(LogLevel level, std::string_view line)
 {
-    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(ToString(level).size()), ToString(level).data(),
-                 static_cast<int>(line.size()), line.data());
-    std::ofstream& file = LogFile();
-    if (file) {
-        file << '[' << ToString(level) << "] " << line << '\n';
-        file.flush();
-    }
+    std::string time = LogFile::Timestamp();
+    std::fprintf(stderr, "%s [%.*s] %.*s\n", time.c_str(), static_cast<int>(ToString(level).size()),
+                 ToString(level).data(), static_cast<int>(line.size()), line.data());
+    RunLog().Write(level, line);
 }
 
 Log::Sink Log::SetSink(Sink sink)

@@ -13,7 +13,8 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 // The one logging interface. Lines are plain text; by convention they begin with the class name and a
 // colon ("GameManager: Saving..."). Tokens, passwords, codes and reply bodies never go through here.
-// The default sink writes to stderr and to pibo.log in the data directory; tests swap the sink.
+// The default sink writes each line with its time to stderr and to this run's LogFile in the data
+// directory; tests swap the sink.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;

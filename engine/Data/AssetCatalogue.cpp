@@ -91,10 +91,11 @@ Result<std::vector<Asset>> AssetCatalogue::Load(const std::string& label) const
         if (!text) {
             return Assets::Fail(text.error());
         }
-        Json document = Json::parse(text.value(), nullptr, /*allow_exceptions=*/false);
-        if (document.is_discarded()) {
+        Result<Json> parsed = JsonRecord::Parse(text.value());
+        if (!parsed) {
             return Assets::Fail(relative.generic_string() + " is not JSON");
         }
+        Json document = std::move(parsed).value();
         if (!document.is_object()) {
             continue; // not an asset: only objects carry labels
         }

@@ -6,16 +6,31 @@
 
 namespace engine {
 
-Result<Json> JsonRecord::ParseObject(std::string_view text)
+Result<Json> JsonRecord::Parse(std::string_view text)
 {
+    // nlohmann's reader takes a NUL byte for the end of its input, so '{"a":1}\0junk' would read as
+    // {"a":1}. A raw NUL is never valid JSON (not white space, and escaped inside strings), so any
+    // text holding one is refused whole.
+    if (text.find('\0') != std::string_view::npos) {
+        return Result<Json>::Fail("not JSON");
+    }
     Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded()) {
         return Result<Json>::Fail("not JSON");
     }
-    if (!parsed.is_object()) {
+    return Result<Json>::Ok(std::move(parsed));
+}
+
+Result<Json> JsonRecord::ParseObject(std::string_view text)
+{
+    Result<Json> parsed = Parse(text);
+    if (!parsed) {
+        return parsed;
+    }
+    if (!parsed->is_object()) {
         return Result<Json>::Fail("not a JSON object");
     }
-    return Result<Json>::Ok(std::move(parsed));
+    return parsed;
 }
 
 std::string JsonRecord::Dump(const Json& json)

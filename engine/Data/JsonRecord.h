@@ -49,7 +49,9 @@ public:
     template <typename T>
     static Result<T> FromText(std::string_view text, ReadReport* report = nullptr);
 
-    // Parses text that must be a JSON object; never throws.
+    // Parses text holding one JSON value and nothing after it but white space; never throws.
+    static Result<Json> Parse(std::string_view text);
+    // The same, for text that must be a JSON object.
     static Result<Json> ParseObject(std::string_view text);
     static std::string Dump(const Json& json);
 };

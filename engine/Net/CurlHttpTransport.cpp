@@ -15,7 +15,23 @@ struct CurlHttpTransport::Exchange {
     HttpRequest request;
     HttpCompletion completion;
     std::string received;
+    std::size_t maxReplyBytes = 0;
+    bool tooLarge = false;
     char errorText[CURL_ERROR_SIZE] = {};
+
+    // curl's write callback; `target` is the exchange.
+    static std::size_t Receive(char* data, std::size_t size, std::size_t count, void* target)
+    {
+        auto* exchange = static_cast<Exchange*>(target);
+        std::size_t length = size * count;
+        // Taking fewer bytes than offered makes curl end the exchange with a write error.
+        if (length > exchange->maxReplyBytes - exchange->received.size()) {
+            exchange->tooLarge = true;
+            return 0;
+        }
+        exchange->received.append(data, length);
+        return length;
+    }
 
     ~Exchange()
     {
@@ -25,12 +41,6 @@ struct CurlHttpTransport::Exchange {
 };
 
 namespace {
-
-std::size_t Append(char* data, std::size_t size, std::size_t count, void* target)
-{
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
 
 // A CR or LF in a header would let a caller's text add headers of its own.
 bool HasLineBreak(const std::string& text)
@@ -87,8 +97,11 @@ void CurlHttpTransport::Send(HttpRequest request, HttpCompletion completion)
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.connectTimeout.count()));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(options.totalTimeout.count()));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Append);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &exchange->received);
+    exchange->maxReplyBytes = options.maxReplyBytes;
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Exchange::Receive);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, exchange.get());
+    // A reply that announces its length is refused before any of it is read.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.maxReplyBytes));
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, exchange->errorText);
     if (sent.method == HttpMethod::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
@@ -135,10 +148,14 @@ void CurlHttpTransport::Poll()
         HttpResponse response;
         CURLcode result = message->data.result;
         curl_easy_getinfo(exchange->easy, CURLINFO_RESPONSE_CODE, &response.status);
-        if (result != CURLE_OK) {
-            response.error = exchange->errorText[0] != '\0' ? exchange->errorText : curl_easy_strerror(result);
+        if (exchange->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            response.error = "reply larger than " + std::to_string(options.maxReplyBytes) + " bytes";
+        } else {
+            if (result != CURLE_OK) {
+                response.error = exchange->errorText[0] != '\0' ? exchange->errorText : curl_easy_strerror(result);
+            }
+            response.body = std::move(exchange->received);
         }
-        response.body = std::move(exchange->received);
         done.emplace_back(std::move(exchange->completion), std::move(response));
     }
 

@@ -4,6 +4,7 @@
 #include "engine/Net/HttpTransport.h"
 
 #include <chrono>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -12,12 +13,16 @@ namespace engine {
 
 // HTTP over libcurl's multi interface: no thread of its own; Poll() advances every exchange a step
 // without waiting. Each exchange is bounded by a connect time-out and a total time-out, so a server
-// that never answers ends as a failure instead of leaving its caller waiting forever.
+// that never answers ends as a failure instead of leaving its caller waiting forever, and by a reply
+// size, so a server that sends without end cannot fill the game's memory.
 class CurlHttpTransport final : public HttpTransport {
 public:
     struct Options {
         std::chrono::milliseconds connectTimeout{10'000};
         std::chrono::milliseconds totalTimeout{30'000};
+        // A reply body past this many bytes ends the exchange as a failure. The largest reply the game
+        // expects carries a saved game of at most 1 MiB, escaped inside an envelope.
+        std::size_t maxReplyBytes = 4 * 1024 * 1024;
     };
 
     CurlHttpTransport();

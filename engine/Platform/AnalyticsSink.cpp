@@ -3,6 +3,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
+#include "engine/Core/PrivateFile.h"
 #include "engine/Data/JsonRecord.h"
 
 #include <fstream>
@@ -28,8 +29,8 @@ Status AnalyticsSink::RecordEvent(std::string_view name, const std::vector<Analy
     for (const AnalyticsParameter& parameter : parameters) {
         values[parameter.name] = std::visit([](const auto& value) { return JsonRecord::ToJson(value); }, parameter.value);
     }
-    std::error_code error;
-    std::filesystem::create_directories(file.parent_path(), error);
+    // The data folder is the local store's too: whoever makes it first makes it private.
+    PrivateFile::CreateDirectory(file.parent_path());
     std::ofstream out(file, std::ios::app | std::ios::binary);
     out << JsonRecord::Dump(line) << '\n';
     out.flush();

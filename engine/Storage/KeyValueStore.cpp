@@ -3,6 +3,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Paths.h"
+#include "engine/Core/PrivateFile.h"
 
 #include <sqlite3.h>
 
@@ -56,9 +57,18 @@ Status Execute(sqlite3* db, const char* sql)
 
 Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (file.has_parent_path()) {
-        std::filesystem::create_directories(file.parent_path(), error);
+    // SQLite makes its files readable by everyone, and gives its -wal and -shm files the mode of the
+    // main one: creating that one 0600 first keeps all three private.
+    if (Status made = PrivateFile::Create(file); !made) {
+        return Result<std::unique_ptr<KeyValueStore>>::Fail(made.error());
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code error;
+        std::filesystem::path companion = file.string() + suffix;
+        if (std::filesystem::exists(companion, error)) {
+            std::filesystem::permissions(companion, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                         error);
+        }
     }
     sqlite3* db = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;

@@ -22,7 +22,7 @@ class KeyValueStore {
 public:
     static constexpr std::string_view fileName = "settings.sqlite";
 
-    // Opens (creating when needed) the store in `file`; its folder is created too.
+    // Opens (creating when needed) the store in `file`, mode 0600; a missing folder is made 0700.
     static Result<std::unique_ptr<KeyValueStore>> Open(const std::filesystem::path& file);
 
     // Opened on first use. When the file cannot be opened the failure is logged once, reads give their

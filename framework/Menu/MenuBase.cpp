@@ -4,9 +4,33 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/Core/Log.h"
 #include "framework/Menu/ValueFade.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
 namespace Orvalis {
+namespace {
+
+// The menu's own class without its namespaces ("UserPlayMenu"), so the log names the screen a player
+// saw, a game subclass of a framework menu included.
+std::string MenuName(const MenuBase& menu)
+{
+    const char* mangled = typeid(menu).name();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                           std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const std::string::size_type scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
+} // namespace
 
 void MenuBase::Awake()
 {
@@ -46,10 +70,11 @@ void MenuBase::Open(Callback callback)
     engine::CanvasGroup* shown = canvasGroup();
     shown->blocksRaycasts(true);
     const engine::Handle<engine::CanvasGroup> target(shown);
-    opening = StartFade(shown, 1.0f, fadeTime, [target, callback = std::move(callback)] {
+    opening = StartFade(shown, 1.0f, fadeTime, [target, name = MenuName(*this), callback = std::move(callback)] {
         if (engine::CanvasGroup* reached = target.get()) {
             reached->interactable(true);
         }
+        engine::Log::Info("MenuBase: opened {}", name);
         if (callback) {
             callback();
         }
@@ -76,6 +101,7 @@ void MenuBase::Close(Callback callback)
             own->SetAsFirstSibling();
         }
         menu->open = false;
+        engine::Log::Info("MenuBase: closed {}", MenuName(*menu));
         if (callback) {
             callback();
         }

@@ -18,12 +18,12 @@ std::vector<StartupService> StartupServices()
 {
     return {
         {"LocalizationManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::LocalizationManager>(); }},
-        // The status gate comes right after the texts its stop messages need, before anything else
-        // talks to the backend.
-        {"StatusManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StatusManager>(); }},
         // The settings apply the stored language and volumes through the two services before them.
         {"AudioManager", [](engine::GameObject& object) { Orvalis::BuildAudioManager(object); }},
         {"SettingsManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::SettingsManager>(); }},
+        // The status gate comes once the stored language is in force, so its stop messages read in it,
+        // and before anything else talks to the backend.
+        {"StatusManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StatusManager>(); }},
         // Signing in needs a reachable, current backend, and its play menu opens the settings dialog.
         {"UserManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::UserManager>(); }},
         // Sends the user's token; before the avatars and catalogues, whose locked items look it up.

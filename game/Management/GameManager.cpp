@@ -60,6 +60,12 @@ void GameManager::Initialize(Callback callback)
                 callback(Orvalis::InitializationResponse(false, "error"));
                 return;
             }
+            if (loaded->level == 0) {
+                // Levels start at 1; a record without one (or with 0) keeps everything else the player
+                // earned rather than stopping the game, and the next save writes the level back.
+                engine::Log::Warning("GameManager: the saved game has no level; it is read as level 1");
+                loaded->level = 1;
+            }
             manager->SetGameData(std::move(*loaded));
             callback(Orvalis::InitializationResponse(true, "error"));
         });
@@ -106,9 +112,13 @@ void GameManager::Write()
     engine::Log::Debug("GameManager: Saving...");
     needToSave = false;
     currentSaveCooldown = saveCooldown;
+    ++savesInFlight;
     const engine::Handle<GameManager> self(this);
     Orvalis::StorageManager::instance()->Save<GameData>(gameKey, *record, [self](bool success) {
         GameManager* manager = self.get();
+        if (manager != nullptr) {
+            --manager->savesInFlight;
+        }
         if (success || manager == nullptr) {
             return;
         }
@@ -150,17 +160,18 @@ void GameManager::OnApplicationPause(bool paused)
 void GameManager::OnQuit()
 {
     WritePending();
-    // The write is only a request; give its reply (and any save queued behind it) a bounded time to
-    // come back before the process ends.
+    // A write is only a request; give its reply a bounded time to come back before the process ends.
+    // Only saves are waited for: another request left unanswered (a silent backend at start-up) holds
+    // nothing of the player's.
     engine::HttpClient& http = engine::HttpClient::Default();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(quitWriteWait);
-    while (http.inFlight() > 0 && std::chrono::steady_clock::now() < deadline) {
+    while (savesInFlight > 0 && std::chrono::steady_clock::now() < deadline) {
         http.Poll();
-        if (http.inFlight() > 0) {
+        if (savesInFlight > 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
     }
-    if (http.inFlight() > 0) {
+    if (savesInFlight > 0) {
         engine::Log::Warning("GameManager: quitting before the last save was answered");
     }
 }

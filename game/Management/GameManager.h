@@ -92,6 +92,7 @@ private:
 
     std::optional<GameData> record;
     bool needToSave = false;
+    int savesInFlight = 0; // writes sent whose answer has not come back
     float currentSaveCooldown = 0.0f;
     engine::Subscription quitHook;
 };

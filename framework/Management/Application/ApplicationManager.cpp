@@ -11,8 +11,12 @@
 #include "framework/Base/IInitializable.h"
 #include "framework/Base/InitializableObject.h"
 #include "framework/Management/Localization/LocalizationManager.h"
+#include "framework/Management/Settings/SettingsManager.h"
 #include "framework/Menu/InitialLoadingMenu.h"
 #include "framework/Menu/MessageMenu.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace Orvalis {
 
@@ -31,6 +35,21 @@ template <typename T>
 std::function<void(T)> Completer(engine::Promise<T> promise)
 {
     return [promise](T value) mutable { promise.Complete(std::move(value)); };
+}
+
+// The language the settings service would select, ahead of it; nothing when no service or no record.
+void ApplyStoredLocale()
+{
+    SettingsManager* settings = SettingsManager::instance();
+    LocalizationManager* localization = LocalizationManager::instance();
+    if (settings == nullptr || localization == nullptr) {
+        return;
+    }
+    const std::optional<int> stored = settings->StoredLocale();
+    const int last = static_cast<int>(localization->locales().size()) - 1;
+    if (stored && last >= 0) {
+        localization->locale(std::clamp(*stored, 0, last));
+    }
 }
 
 } // namespace
@@ -154,11 +173,13 @@ engine::Routine ApplicationManager::InitializeInitializables()
 
 void ApplicationManager::FailBeforeServices(const std::string& errorKey)
 {
-    // No service has run, so nothing has loaded the string tables: load them first, so that the message
-    // reads in the player's language. This is the run's one call of the service's Initialize.
+    // No service has run, so nothing has loaded the string tables: load them first, and select the
+    // language the player stored, so that the message reads in it. This is the run's one call of the
+    // service's Initialize.
     failed = true;
     const engine::Handle<ApplicationManager> self(this);
     LocalizationManager::instance()->Initialize([self, errorKey](InitializationResponse) {
+        ApplyStoredLocale();
         if (ApplicationManager* manager = self.get()) {
             manager->Fail(errorKey);
         }

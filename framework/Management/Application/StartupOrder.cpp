@@ -13,6 +13,7 @@ constexpr std::array orderRules{
                        "every failure after it shows its message from the \"Message\" table"},
     StartupOrder::Rule{"LocalizationManager", "SettingsManager", "settings apply the stored language through it"},
     StartupOrder::Rule{"AudioManager", "SettingsManager", "settings apply the stored volumes to its channels"},
+    StartupOrder::Rule{"SettingsManager", "StatusManager", "its stop messages show in the player's stored language"},
     StartupOrder::Rule{"UserManager", "StorageManager", "storage sends the signed-in user's token"},
     StartupOrder::Rule{"UserManager", "AchievementManager", "achievements send the signed-in user's token"},
     StartupOrder::Rule{"AchievementManager", "AvatarManager", "unlockable avatars look their achievement up"},

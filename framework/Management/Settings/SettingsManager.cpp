@@ -68,6 +68,18 @@ void SettingsManager::Initialize(Callback callback)
     }
 }
 
+std::optional<int> SettingsManager::StoredLocale() const
+{
+    if (!target->HasKey(dataKey)) {
+        return std::nullopt;
+    }
+    engine::Result<SettingsData> read = SettingsData::Parse(target->GetString(dataKey), SettingsData{});
+    if (!read) {
+        return std::nullopt;
+    }
+    return read.value().locale;
+}
+
 SettingsData* SettingsManager::record()
 {
     ENGINE_CHECK_OR_RETURN(data.has_value(), nullptr);

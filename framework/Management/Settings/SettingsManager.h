@@ -28,6 +28,10 @@ public:
     // one that is no JSON object, writes the defaults. Then applies every setting and answers success.
     void Initialize(Callback callback) final;
 
+    // The language index in the stored record, read without initializing the service, for a message
+    // that must show before the settings apply; none when nothing readable is stored.
+    std::optional<int> StoredLocale() const;
+
     // Null until Initialize has run.
     const SettingsData* settings() const { return data ? &*data : nullptr; }
 

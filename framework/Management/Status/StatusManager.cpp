@@ -36,6 +36,8 @@ void StatusManager::Initialize(Callback callback)
 void StatusManager::Gate(const StatusData& read, Callback callback)
 {
     if (read.status == ApplicationStatus::Inactive) {
+        engine::Log::Info("StatusManager: the backend gave status {} (version {}.{}.{}); start-up stops for maintenance",
+                          engine::EnumName(read.status), read.version.major, read.version.minor, read.version.patch);
         callback(InitializationResponse(false, "error_maintenance"));
         return;
     }

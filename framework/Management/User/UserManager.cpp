@@ -8,8 +8,11 @@
 #include "engine/Storage/KeyValueStore.h"
 #include "engine/Storage/SecretServiceCredentialStore.h"
 #include "framework/Management/Backend/BackendManager.h"
+#include "framework/Management/User/AccountKey.h"
 #include "framework/Management/User/StartupSignIn.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace Orvalis {
@@ -18,6 +21,23 @@ namespace {
 const BackendData& Addresses()
 {
     return BackendManager::instance()->data();
+}
+
+// The backend finds an account by its e-mail without regard to ASCII case, so two spellings that differ
+// only in case are the same account here too.
+bool SameEmail(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// Characters, not bytes: the backend counts a password's length in code points, and so must the form.
+std::size_t CharacterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
 }
 
 } // namespace
@@ -90,7 +110,7 @@ std::optional<UserData> UserManager::SignedInUser(Request::Response& response)
 
 bool UserManager::RemembersAnotherAccount(const std::string& email)
 {
-    return keyValues().HasKey(emailKey) && keyValues().GetString(emailKey) != email;
+    return keyValues().HasKey(emailKey) && !SameEmail(keyValues().GetString(emailKey), email);
 }
 
 void UserManager::Remember(const std::string& email, const std::optional<std::string>& password)
@@ -208,7 +228,7 @@ void UserManager::UpdateEmail(std::string code, std::string email, Callback call
                 service.Remember(email, std::nullopt);
             }
             if (service.user) {
-                service.user->email = email;
+                service.ChangeEmail(email);
                 onUserUpdated.Raise(*service.user);
             }
         },
@@ -222,7 +242,7 @@ void UserManager::UpdateGuest(std::string email, std::string password, Callback 
         Addresses().userUpdateGuest, std::move(fields),
         [email = std::move(email), password = std::move(password)](UserManager& service, Request::Response&) {
             if (service.user) {
-                service.user->email = email;
+                service.ChangeEmail(email);
             }
             service.Remember(email, password);
             service.Forget(identifierKey);
@@ -260,6 +280,16 @@ void UserManager::UpdateNickname(std::string code, std::string nickname, Callbac
         std::move(callback));
 }
 
+void UserManager::ChangeEmail(const std::string& email)
+{
+    const std::string before = AccountKey::Of(*user, keyValues());
+    user->email = email;
+    const std::string after = AccountKey::Of(*user, keyValues());
+    if (after != before) {
+        onAccountKeyChanged.Raise(before, after);
+    }
+}
+
 void UserManager::Logout()
 {
     user.reset();
@@ -280,7 +310,10 @@ bool UserManager::ValidateEmail(std::string_view email)
 
 bool UserManager::ValidatePassword(std::string_view password)
 {
-    return engine::Regex::IsMatch(password, "^(?=.*?[A-Z])(?=.*?[a-z])(?=.*?[0-9]).{8,}$");
+    // The pattern's classes and line-break rule are tested on the bytes; its eight-character minimum is
+    // counted in characters, since a byte pattern would let four two-byte letters pass as eight.
+    return CharacterCount(password) >= 8 &&
+           engine::Regex::IsMatch(password, "^(?=.*?[A-Z])(?=.*?[a-z])(?=.*?[0-9]).{1,}$");
 }
 
 } // namespace Orvalis

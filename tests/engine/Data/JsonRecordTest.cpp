@@ -150,6 +150,24 @@ TEST(JsonRecord, TextThatIsNotAnObjectFailsWithoutThrowing)
     }
 }
 
+TEST(JsonRecord, NothingButWhiteSpaceMayFollowTheValue)
+{
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        bool accepted;
+    };
+    for (const Case& c : {Case{"{\"a\":1}\0<script>junk"s, false}, Case{"{\"a\":1}\0"s, false},
+                          Case{"{\"a\":1} x"s, false}, Case{"{\"a\":1}{}"s, false},
+                          Case{"{\"a\":\"x\0y\"}"s, false}, Case{"\0{\"a\":1}"s, false},
+                          Case{" {\"a\":1} \t\r\n"s, true}}) {
+        EXPECT_EQ(JsonRecord::ParseObject(c.text).ok(), c.accepted) << c.text;
+        EXPECT_EQ(JsonRecord::FromText<Item>(c.text).ok(), c.accepted) << c.text;
+    }
+    EXPECT_FALSE(JsonRecord::Parse("[1]\0[2]"s).ok());
+    EXPECT_TRUE(JsonRecord::Parse("[1] "s).ok());
+}
+
 TEST(JsonRecord, ADocumentTravelsAsAStringField)
 {
     Item inner{"coins_pack", 5};

@@ -38,6 +38,22 @@ public:
             response.status = 500;
             response.set_content(R"({"success":true,"message":"","data":""})", "application/json");
         });
+        // n bytes, with their length announced up front or (chunked=1) without it, as a stream.
+        server.Get("/big", [](const httplib::Request& request, httplib::Response& response) {
+            std::size_t size = std::stoul(request.get_param_value("n"));
+            if (request.get_param_value("chunked") != "1") {
+                response.set_content(std::string(size, 'x'), "text/plain");
+                return;
+            }
+            response.set_chunked_content_provider("text/plain", [size](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= size) {
+                    sink.done();
+                    return true;
+                }
+                std::string piece(std::min<std::size_t>(64 * 1024, size - offset), 'x');
+                return sink.write(piece.data(), piece.size());
+            });
+        });
         // Never answers while the test runs.
         server.Get("/hang", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock lock(mutex);
@@ -163,6 +179,34 @@ TEST(HttpClient, ClosedPortAndSilentServerEachFailExactlyOnce)
         EXPECT_FALSE(replies[0].transportOk()) << c.what;
         EXPECT_EQ(replies[0].status, 0) << c.what;
         EXPECT_EQ(client.inFlight(), 0u) << c.what;
+    }
+}
+
+TEST(HttpClient, RepliesPastTheSizeLimitFailWithoutTheirBody)
+{
+    TestServer server;
+    constexpr std::size_t limit = 256 * 1024;
+    struct Case {
+        const char* what;
+        std::size_t limit;
+        std::string path;
+        bool arrives;
+    };
+    const std::string defaultLimitPlusOne = std::to_string(CurlHttpTransport::Options{}.maxReplyBytes + 1);
+    for (const Case& c : {Case{"announced length past the limit", limit, "/big?n=" + std::to_string(limit + 1), false},
+                          Case{"stream past the limit", limit, "/big?chunked=1&n=" + std::to_string(limit + 1), false},
+                          Case{"exactly the limit", limit, "/big?chunked=1&n=" + std::to_string(limit), true},
+                          Case{"stream past the default limit", CurlHttpTransport::Options{}.maxReplyBytes,
+                               "/big?chunked=1&n=" + defaultLimitPlusOne, false}}) {
+        CurlHttpTransport::Options options;
+        options.maxReplyBytes = c.limit;
+        HttpClient client(std::make_unique<CurlHttpTransport>(options));
+        std::vector<HttpResponse> replies;
+        client.Get(server.Url(c.path), {}, [&](HttpResponse r) { replies.push_back(std::move(r)); });
+        PollUntil(client, [&] { return !replies.empty(); });
+        ASSERT_EQ(replies.size(), 1u) << c.what;
+        EXPECT_EQ(replies[0].transportOk(), c.arrives) << c.what << ": " << replies[0].error;
+        EXPECT_EQ(replies[0].body.size(), c.arrives ? c.limit : 0) << c.what;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -63,6 +64,41 @@ TEST(KeyValueStore, OpenReportsAFailureInsteadOfThrowing)
     auto opened = KeyValueStore::Open(directory);
     EXPECT_FALSE(opened.ok());
     EXPECT_FALSE(opened.error().empty());
+}
+
+std::filesystem::perms ModeOf(const std::filesystem::path& path)
+{
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::mask;
+}
+
+TEST(KeyValueStore, FilesAreTheOwnersAloneWhateverTheUmask)
+{
+    using std::filesystem::perms;
+    const perms privateFolder = perms::owner_all;
+    const perms privateFile = perms::owner_read | perms::owner_write;
+    mode_t previous = ::umask(0); // the most permissive umask: nothing may rely on it
+    for (bool existedReadable : {false, true}) {
+        SCOPED_TRACE(existedReadable ? "a store left world-readable by an earlier version" : "a new store");
+        std::filesystem::path file = FreshStoreFile(existedReadable ? "modes-old" : "modes-new");
+        if (existedReadable) {
+            std::filesystem::create_directories(file.parent_path());
+            OpenOrFail(file).reset();
+            std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+        }
+        auto store = OpenOrFail(file);
+        ASSERT_TRUE(store);
+        ASSERT_TRUE(store->SetString("UserManager.Identifier", "guest"));
+        if (!existedReadable) {
+            EXPECT_EQ(ModeOf(file.parent_path()), privateFolder);
+        }
+        EXPECT_EQ(ModeOf(file), privateFile);
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::path companion = file.string() + suffix;
+            ASSERT_TRUE(std::filesystem::exists(companion)) << suffix;
+            EXPECT_EQ(ModeOf(companion), privateFile) << suffix;
+        }
+    }
+    ::umask(previous);
 }
 
 // A child process writes keys one by one and reports each completed write through a pipe; then it

@@ -36,6 +36,11 @@ public:
         Route("/array", 200, R"([{"success":true}])", "application/json");
         Route("/emptyObject", 200, "{}", "application/json");
         Route("/wrongTypes", 200, R"({"success":"yes","message":7,"data":"kept"})", "application/json");
+        Route("/trailingNul", 200, std::string(R"({"success":true,"message":"","data":"{}"})") + '\0' + "<script>junk",
+              "application/json");
+        // A well-formed envelope, too large to be taken in.
+        Route("/huge", 200, R"({"success":true,"message":"","data":")" + std::string(5 * 1024 * 1024, 'x') + R"("})",
+              "application/json");
         // One request per connection, so stopping never waits on an idle kept-alive one.
         server.set_keep_alive_max_count(1);
         port = server.bind_to_any_port("127.0.0.1");
@@ -137,6 +142,8 @@ TEST_F(RequestTest, EveryReplyBecomesOneEnvelope)
         {"JSON that is not an object", odd.Url("/array"), false, "", ""},
         {"an empty object keeps every default", odd.Url("/emptyObject"), false, "", ""},
         {"fields of the wrong type keep their defaults", odd.Url("/wrongTypes"), false, "", "kept"},
+        {"an envelope followed by a NUL and more text", odd.Url("/trailingNul"), false, "", ""},
+        {"an envelope of several MiB", odd.Url("/huge"), false, "", ""},
         {"connection refused", ClosedPortUrl(), false, "", ""},
         {"a server that never answers", silent.Url("/status"), false, "", ""},
     };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Menu/Menu.h"
 
+#include "engine/Core/LogCapture.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/RectTransform.h"
@@ -148,6 +149,29 @@ TEST_F(MenuTest, ZeroTimeFadeSetsTheValueAndCallsBackInsideTheCall)
     menu->Fade(menu->canvasGroup(), 0.6f, 0.0f, [&] { called = true; });
     EXPECT_TRUE(called);
     EXPECT_FLOAT_EQ(menu->canvasGroup()->alpha(), 0.6f);
+}
+
+// Scripts and people follow the flow by these lines: one when a fade has ended, naming the menu's own
+// class; an opening cut short by a close never says it opened.
+TEST_F(MenuTest, LogsWhenItHasOpenedAndWhenItHasClosed)
+{
+    auto* menu = MenuWidgets::CreateMenuObject("Derived", MenuCanvas())->AddComponent<DerivedMenu>();
+    engine::LogCapture log;
+    menu->Open();
+    Step(3);
+    EXPECT_FALSE(log.Contains("MenuBase: opened"));
+    Step();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"MenuBase: opened DerivedMenu"});
+    menu->Close();
+    Step(4);
+    EXPECT_TRUE(log.Contains("MenuBase: closed DerivedMenu"));
+
+    log.Clear();
+    menu->Open();
+    Step(2);
+    menu->Close();
+    Step(8);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"MenuBase: closed DerivedMenu"});
 }
 
 TEST_F(MenuTest, InstanceFindsSubclassesAndNeverCreates)

@@ -14,7 +14,6 @@
 #include "framework/Management/User/UserManager.h"
 #include "framework/Menu/LoadingMenu.h"
 #include "framework/Menu/User/UserPlayMenu.h"
-#include "game/ApplicationInitializer.h"
 #include "game/Game/StartupServices.h"
 #include "engine/Platform/LocalClock.h"
 #include "game/Management/EventManager.h"
@@ -93,7 +92,7 @@ TEST_F(HouseSceneTest, StartsUpBehindTheProgressScreenAndFinishes)
     EXPECT_TRUE(log.Contains("ApplicationInitializer: start-up finished"));
     EXPECT_TRUE(progressShown);
     EXPECT_TRUE(guestPressed);
-    EXPECT_EQ(engine::Application::targetFrameRate(), ApplicationInitializer::frameRate);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
     EXPECT_FALSE(Orvalis::InitialLoadingMenu::instance()->isOpen());
     EXPECT_FALSE(Orvalis::MessageMenu::instance()->isOpen());
     ASSERT_NE(Orvalis::LoadingMenu::instance(), nullptr);

@@ -2,8 +2,16 @@
 #include "game/Management/GameManager.h"
 
 #include "engine/Data/JsonRecord.h"
+#include "framework/Base/Request.h"
+#include "game/Management/LevelManager.h"
 #include "tests/game/Management/GameFixture.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <vector>
 
 namespace {
@@ -115,6 +123,45 @@ TEST_F(GameManagerTest, PendingSaveIsWrittenWhenTheApplicationPausesOrQuits)
     EXPECT_EQ(stored->coins, 42);
 }
 
+// A backend that takes the connection and never answers, as one stuck at start-up does.
+class SilentServer {
+public:
+    SilentServer()
+    {
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+        EXPECT_EQ(::listen(listener, 4), 0);
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(listener); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/status"; }
+
+private:
+    int listener = -1;
+    int port = 0;
+};
+
+TEST_F(GameManagerTest, QuitWithNoSaveMadeWaitsForNoOtherRequest)
+{
+    SilentServer silent;
+    GameManager* manager = GameManager::instance();
+    ASSERT_NE(manager, nullptr);
+    Orvalis::Request::Get(silent.Url(), [](Orvalis::Request::Response) {});
+    ASSERT_EQ(engine::HttpClient::Default().inFlight(), 1u);
+
+    const auto before = std::chrono::steady_clock::now();
+    engine::Application::Quit();
+    engine::Application::StepFrame(0.1f);
+    const auto waited = std::chrono::steady_clock::now() - before;
+    EXPECT_LT(waited, std::chrono::seconds(1)) << "the quit waited on a request that holds no save";
+    EXPECT_FALSE(log.Contains("quitting before the last save was answered"));
+}
+
 TEST_F(GameManagerTest, RecordWithoutItsPetIsUnreadableAndLeftAlone)
 {
     struct Case {
@@ -148,6 +195,42 @@ TEST_F(GameManagerTest, RecordWithoutItsPetIsUnreadableAndLeftAlone)
         std::optional<GameData> stored = Stored();
         ASSERT_TRUE(stored) << c.name;
         EXPECT_EQ(engine::JsonRecord::ToText(*stored), engine::JsonRecord::ToText(damaged)) << c.name;
+    }
+}
+
+// Levels start at 1, and the experience a level needs grows from it: a record stored with level 0, or
+// with no level at all, is read as level 1 and keeps the rest of what the player earned.
+TEST_F(GameManagerTest, RecordWithoutALevelIsReadAsLevelOne)
+{
+    for (const bool dropTheKey : {false, true}) {
+        SCOPED_TRACE(dropTheKey ? "no level" : "level 0");
+        GameData stored(55, 3, CharacterGameData("Pibo"));
+        stored.level = 0;
+        stored.xp = 40;
+        engine::Json text = engine::Json::parse(engine::JsonRecord::ToText(stored));
+        if (dropTheKey) {
+            text.erase("level");
+        }
+        const backend::test::Reply saved = backend->server().Post(
+            "/storage/save", {{"token", Orvalis::UserManager::instance()->data()->token},
+                              {"name", "Game"},
+                              {"type", "GameData"},
+                              {"data", text.dump()}});
+        ASSERT_TRUE(saved.success) << saved.message;
+
+        StartRun();
+        log.Clear();
+        ASSERT_TRUE(StartGame().success);
+        EXPECT_EQ(game().gameData().level, 1u);
+        EXPECT_EQ(LevelManager::instance()->maxXp(), 200u);
+        EXPECT_EQ(game().gameData().xp, 40u);
+        EXPECT_EQ(game().coins(), 55);
+        EXPECT_TRUE(log.Contains("GameManager: the saved game has no level; it is read as level 1"));
+
+        game().Save();
+        std::optional<GameData> written = Stored();
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->level, 1u);
     }
 }
 

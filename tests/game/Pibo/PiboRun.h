@@ -18,7 +18,7 @@ struct PiboRun {
 };
 
 // Starts pibo with the arguments and extra environment, waits for it, and returns its exit code and
-// its standard error.
+// what it wrote to standard output and standard error.
 PiboRun RunPibo(std::vector<std::string> arguments, const std::map<std::string, std::string>& environment);
 
 // A rectangle of the screenshot in pixels, origin bottom-left.

@@ -75,12 +75,15 @@ TEST(PiboStartup, TheBackendsStatusGatesStartUp)
     struct Case {
         const char* name;
         std::vector<std::string> server;
-        const char* logged;
+        std::vector<std::string> logged;
         const char* notLogged;
     };
     const Case cases[] = {
-        {"maintenance", {"--status", "Inactive"}, "Initialization failed at StatusManager", "is older than the backend's"},
-        {"version", {"--server-version", newer}, "is older than the backend's version", "Initialization failed at"},
+        {"maintenance",
+         {"--status", "Inactive"},
+         {"StatusManager: the backend gave status Inactive", "Initialization failed at StatusManager"},
+         "is older than the backend's"},
+        {"version", {"--server-version", newer}, {"is older than the backend's version"}, "Initialization failed at"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,7 +95,9 @@ TEST(PiboStartup, TheBackendsStatusGatesStartUp)
         const PiboRun run = RunPibo({"--frames", "60", "--screenshot", shot.string(), "--backend", backend.Url("")},
                                     {{"PIBO_BACKEND", "http://127.0.0.1:1"}});
         ASSERT_EQ(run.exitCode, 0) << run.log;
-        EXPECT_NE(run.log.find(c.logged), std::string::npos) << run.log;
+        for (const std::string& line : c.logged) {
+            EXPECT_NE(run.log.find(line), std::string::npos) << line << "\n" << run.log;
+        }
         EXPECT_EQ(run.log.find(c.notLogged), std::string::npos) << run.log;
         EXPECT_EQ(run.log.find("ApplicationInitializer: start-up finished"), std::string::npos) << run.log;
 

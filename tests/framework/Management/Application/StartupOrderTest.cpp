@@ -15,7 +15,7 @@ TEST(StartupOrder, AcceptsOrdersThatKeepEveryRuleAndNamesTheBrokenOne)
     const Case cases[] = {
         {{}, ""},
         {{"LocalizationManager"}, ""},
-        {{"LocalizationManager", "StatusManager", "AudioManager", "SettingsManager", "UserManager", "StorageManager",
+        {{"LocalizationManager", "AudioManager", "SettingsManager", "StatusManager", "UserManager", "StorageManager",
           "AchievementManager", "AvatarManager", "AdvertisementManager", "DataManager", "GameManager", "TimeManager",
           "AnalyticsManager"},
          ""},
@@ -23,6 +23,7 @@ TEST(StartupOrder, AcceptsOrdersThatKeepEveryRuleAndNamesTheBrokenOne)
         {{"TimeManager", "StorageManager"}, ""},
         {{"StatusManager", "LocalizationManager"}, "LocalizationManager must start first"},
         {{"LocalizationManager", "SettingsManager", "AudioManager"}, "AudioManager must start before SettingsManager"},
+        {{"LocalizationManager", "StatusManager", "SettingsManager"}, "SettingsManager must start before StatusManager"},
         {{"LocalizationManager", "StorageManager", "UserManager"}, "UserManager must start before StorageManager"},
         {{"AchievementManager", "UserManager"}, "UserManager must start before AchievementManager"},
         {{"DataManager", "AchievementManager"}, "AchievementManager must start before DataManager"},

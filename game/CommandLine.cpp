@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#include "game/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <limits>
+
+namespace {
+
+// CLI11 uses 0 for --help and its own codes for errors; pibo's callers know 2 as a bad command line.
+constexpr int badCommandLine = 2;
+
+} // namespace
+
+CommandLine CommandLine::Parse(int argc, const char* const* argv)
+{
+    CommandLine options;
+    CLI::App app{"Pibo, a virtual-pet game.", "pibo"};
+    app.add_option("--backend", options.backend,
+                   "send every backend request to this server (else $PIBO_BACKEND, else the shipped one)")
+        ->type_name("URL");
+    app.add_option("--frames", options.run.frames, "quit cleanly after N frames (1 or more)")
+        ->type_name("N")
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
+    app.add_option("--screenshot", options.run.screenshotPath, "write the last frame to FILE (PNG) when quitting")
+        ->type_name("FILE");
+    app.add_flag("--hold-startup", options.holdStartup,
+                 "keep start-up waiting before the sign-in, with the progress screen up");
+    app.add_flag("--show-settings", options.showSettings, "open the settings dialog as soon as the settings are loaded");
+    app.add_flag("--test-scene", options.testScene, "show the renderer's test scene instead of the game");
+    app.add_option("--script", options.script,
+                   "play the commands in FILE, one a line ('-' reads them from standard input); a command "
+                   "that fails or times out exits with status 3")
+        ->type_name("FILE");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        options.exitCode = app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        (void)app.exit(error);
+        options.exitCode = badCommandLine;
+    }
+    return options;
+}

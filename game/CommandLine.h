@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "engine/App/Application.h"
+
+#include <optional>
+#include <string>
+
+// The options pibo is started with, read once by main. Parse either fills every field or says what to
+// exit with: zero after --help, two after a bad or unknown option (CLI11 has printed why).
+struct CommandLine {
+    engine::Application::RunOptions run;
+    bool testScene = false;
+    bool holdStartup = false;
+    bool showSettings = false;
+    std::optional<std::string> backend;
+    // Commands to play, one a line, from this file ("-": standard input); empty plays by hand.
+    std::string script;
+
+    // Present when the process must stop at once with this exit code.
+    std::optional<int> exitCode;
+
+    static CommandLine Parse(int argc, const char* const* argv);
+};

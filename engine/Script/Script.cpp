@@ -128,10 +128,14 @@ void Script::Step()
             Fail("the game stopped while this line ran");
             return;
         }
-        // Lines still waiting in the file would never run: the script did not pass.
+        // Lines still waiting in the file would never run: the script did not pass. A quit among them
+        // asked for no more than what happened.
         std::string line;
         while (state == State::Running && source.Read(line) == ScriptSource::Next::Line) {
             Result<std::optional<ScriptCommand>> parsed = ScriptParser::Parse(line);
+            if (parsed && parsed.value() && parsed.value()->verb == ScriptVerb::Quit) {
+                break;
+            }
             if (!parsed || parsed.value()) {
                 currentLine = source.lineNumber();
                 Fail("the game stopped before this line ran");

@@ -167,7 +167,7 @@ TEST_F(ScriptPlay, WaitLogMatchesLaterLinesNeverItsOwnEcho)
     EXPECT_FALSE(script->failed());
 }
 
-TEST_F(ScriptPlay, TheGameStoppingMidLineFailsTheRunWhileTheEndOfTheScriptLetsItGoOn)
+TEST_F(ScriptPlay, TheGameStoppingBeforeTheScriptEndsFailsTheRunWhileTheEndOfTheScriptLetsItGoOn)
 {
     Play("wait 100\n");
     Frame();
@@ -175,6 +175,19 @@ TEST_F(ScriptPlay, TheGameStoppingMidLineFailsTheRunWhileTheEndOfTheScriptLetsIt
     Frame();
     EXPECT_TRUE(script->failed());
     EXPECT_TRUE(log.Contains("Script: 1 failed: the game stopped while this line ran"));
+
+    // A game that quits by itself (its quit button) before the script's last lines leaves them unplayed,
+    // unless all that was left was to quit.
+    for (const char* rest : {"wait 1\n", "quit\n"}) {
+        SCOPED_TRACE(rest);
+        Application::Reset();
+        Play(std::string("wait-frames 1\n") + rest);
+        Frame();
+        Application::Quit();
+        Frame();
+        EXPECT_EQ(script->failed(), std::string_view(rest) != "quit\n");
+    }
+    EXPECT_TRUE(log.Contains("Script: 2 failed: the game stopped before this line ran"));
 
     Application::Reset();
     Play("wait-frames 2\n");

@@ -49,6 +49,11 @@ pibo_system_target(json nlohmann_json::nlohmann_json)
 pibo_system_target(glm glm::glm)
 pibo_system_target(cli11 CLI11::CLI11)
 
+# tinygltf is one header that brings its implementation; engine/Model compiles it once.
+find_path(TINYGLTF_INCLUDE_DIR tiny_gltf.h REQUIRED)
+add_library(dep::tinygltf INTERFACE IMPORTED GLOBAL)
+target_include_directories(dep::tinygltf SYSTEM INTERFACE ${TINYGLTF_INCLUDE_DIR})
+
 add_library(dep::stb INTERFACE IMPORTED GLOBAL)
 target_include_directories(dep::stb SYSTEM INTERFACE /usr/include/stb)
 

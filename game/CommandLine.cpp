@@ -28,6 +28,10 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv)
                  "keep start-up waiting before the sign-in, with the progress screen up");
     app.add_flag("--show-settings", options.showSettings, "open the settings dialog as soon as the settings are loaded");
     app.add_flag("--test-scene", options.testScene, "show the renderer's test scene instead of the game");
+    app.add_option("--script", options.script,
+                   "play the commands in FILE, one a line ('-' reads them from standard input); a command "
+                   "that fails or times out exits with status 3")
+        ->type_name("FILE");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& help) {

@@ -14,6 +14,8 @@ struct CommandLine {
     bool holdStartup = false;
     bool showSettings = false;
     std::optional<std::string> backend;
+    // Commands to play, one a line, from this file ("-": standard input); empty plays by hand.
+    std::string script;
 
     // Present when the process must stop at once with this exit code.
     std::optional<int> exitCode;

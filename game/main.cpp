@@ -9,6 +9,7 @@
 #include "engine/Render/GLRenderer.h"
 #include "engine/Render/RenderTestScene.h"
 #include "engine/Scene/SceneManager.h"
+#include "engine/Script/Script.h"
 #include "engine/UI/EventSystem.h"
 #include "framework/Management/Backend/BackendManager.h"
 #include "game/ApplicationInitializer.h"
@@ -16,6 +17,7 @@
 #include "game/Game/HouseScene.h"
 #include "game/Game/SettingsPreview.h"
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -47,7 +49,20 @@ int main(int argc, char** argv)
     }
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
     engine::Subscription settingsPreview = options.showSettings ? SettingsPreview::OpenWhenLoaded() : engine::Subscription{};
+    std::unique_ptr<engine::Script> script;
+    if (!options.script.empty()) {
+        engine::Result<std::unique_ptr<engine::Script>> started =
+            engine::Script::Start({options.script, options.run.frames});
+        if (!started) {
+            engine::Log::Error("main: {}", started.error());
+            engine::AudioDevice::Close();
+            return 2;
+        }
+        script = std::move(started).value();
+    }
     const int exitCode = engine::Application::Run(options.run);
+    const bool scriptFailed = script != nullptr && script->failed();
+    script.reset();
     engine::AudioDevice::Close();
-    return exitCode;
+    return scriptFailed ? engine::Script::failureExitCode : exitCode;
 }

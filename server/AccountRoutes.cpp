@@ -14,11 +14,7 @@
 
 namespace backend {
 
-AccountRoutes::AccountRoutes(Database& db, const PasswordHasher& passwordHasher, const CodeService& codeService,
-                             Outbox& mail)
-    : database(db), hasher(passwordHasher), codes(codeService), outbox(mail)
-{
-}
+AccountRoutes::AccountRoutes(const RouteServices& routeServices) : services(routeServices) {}
 
 void AccountRoutes::Bind(Router& router)
 {
@@ -38,8 +34,8 @@ Envelope AccountRoutes::Activate(const FormFields& fields)
         return Envelope::Refuse(Refusal::Request);
     }
     // Not a Session: the accounts that need activation are exactly the ones that may not use their token.
-    Transaction transaction(database);
-    std::optional<User> user = TokenService::Authenticate(transaction, *token);
+    Transaction transaction(services.database);
+    std::optional<User> user = services.tokens.Authenticate(transaction, *token);
     if (!user) {
         return transaction.Refuse(Refusal::Token);
     }
@@ -47,7 +43,7 @@ Envelope AccountRoutes::Activate(const FormFields& fields)
     if (user->status == UserStatus::Banned) {
         return transaction.Refuse(Refusal::UserBanned);
     }
-    if (std::optional<Refusal> refusal = codes.Redeem(transaction, user->id, CodePurpose::Activation, *code)) {
+    if (std::optional<Refusal> refusal = services.codes.Redeem(transaction, user->id, CodePurpose::Activation, *code)) {
         return transaction.RefuseKeeping(*refusal);
     }
     UserStore::SetStatus(transaction, user->id, UserStatus::Active);
@@ -60,8 +56,8 @@ Envelope AccountRoutes::Delete(const FormFields& fields)
     if (!code) {
         return Envelope::Refuse(Refusal::Request);
     }
-    return Session::Run(database, fields, [&](Transaction& transaction, const User& user) {
-        if (std::optional<Refusal> refusal = codes.Redeem(transaction, user.id, CodePurpose::AccountChange, *code)) {
+    return Session::Run(services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
+        if (std::optional<Refusal> refusal = services.codes.Redeem(transaction, user.id, CodePurpose::AccountChange, *code)) {
             return transaction.RefuseKeeping(*refusal);
         }
         // The account is marked, not erased: signing in again shows it as deleted and the game offers to
@@ -78,7 +74,7 @@ Envelope AccountRoutes::UpdateAvatar(const FormFields& fields)
     if (!avatar) {
         return Envelope::Refuse(Refusal::Request);
     }
-    return Session::Run(database, fields, [&](Transaction& transaction, const User& user) {
+    return Session::Run(services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
         UserStore::SetAvatar(transaction, user.id, *avatar);
         return transaction.Finish(Envelope::Success());
     });
@@ -95,24 +91,24 @@ Envelope AccountRoutes::UpdateEmail(const FormFields& fields)
         return Envelope::Refuse(Refusal::FieldEmail);
     }
     std::string activation;
-    Envelope reply = Session::Run(database, fields, [&](Transaction& transaction, const User& user) {
+    Envelope reply = Session::Run(services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
         std::optional<User> holder = UserStore::ByEmail(transaction, *email);
         if (holder && holder->id != user.id) {
             return transaction.Refuse(Refusal::UserExists);
         }
-        if (std::optional<Refusal> refusal = codes.Redeem(transaction, user.id, CodePurpose::AccountChange, *code)) {
+        if (std::optional<Refusal> refusal = services.codes.Redeem(transaction, user.id, CodePurpose::AccountChange, *code)) {
             return transaction.RefuseKeeping(*refusal);
         }
         // The code proved the old address; the new one is proved by an activation code sent to it now.
         UserStore::SetEmail(transaction, user.id, *email);
         UserStore::SetStatus(transaction, user.id, UserStatus::Unvalidated);
-        activation = codes.Issue(transaction, user.id, CodePurpose::Activation);
+        activation = services.codes.Issue(transaction, user.id, CodePurpose::Activation);
         return transaction.Finish(Envelope::Success());
     });
     // Mailed once the change is committed. It stands even if the mail cannot be written: the game's
     // activation flow asks for a new code at the next sign-in.
     if (reply.success()) {
-        outbox.Send(*email, CodePurpose::Activation, activation);
+        services.outbox.Send(*email, CodePurpose::Activation, activation);
     }
     return reply;
 }
@@ -128,11 +124,11 @@ Envelope AccountRoutes::UpdateGuest(const FormFields& fields)
         return Envelope::Refuse(Refusal::FieldEmail);
     }
     // Hashed before the database turn, so the slow hash never holds other requests up.
-    std::variant<std::string, Refusal> hash = hasher.HashNew(*password);
+    std::variant<std::string, Refusal> hash = services.hasher.HashNew(*password);
     if (const Refusal* refusal = std::get_if<Refusal>(&hash)) {
         return Envelope::Refuse(*refusal);
     }
-    return Session::Run(database, fields, [&](Transaction& transaction, const User& user) {
+    return Session::Run(services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
         if (user.type != UserType::Guest) {
             return transaction.Refuse(Refusal::UserNotGuest);
         }
@@ -154,8 +150,8 @@ Envelope AccountRoutes::UpdateNickname(const FormFields& fields)
     if (!FieldRules::IsNickname(*nickname)) {
         return Envelope::Refuse(Refusal::FieldNickname);
     }
-    return Session::Run(database, fields, [&](Transaction& transaction, const User& user) {
-        if (std::optional<Refusal> refusal = codes.Redeem(transaction, user.id, CodePurpose::AccountChange, *code)) {
+    return Session::Run(services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
+        if (std::optional<Refusal> refusal = services.codes.Redeem(transaction, user.id, CodePurpose::AccountChange, *code)) {
             return transaction.RefuseKeeping(*refusal);
         }
         UserStore::SetNickname(transaction, user.id, *nickname);

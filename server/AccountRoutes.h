@@ -2,21 +2,18 @@
 #pragma once
 
 #include "server/Envelope.h"
+#include "server/RouteServices.h"
 
 namespace backend {
 
-class CodeService;
-class Database;
 class FormFields;
-class Outbox;
-class PasswordHasher;
 class Router;
 
 // The operations on the signed-in account (by its token): activation, deletion, and the avatar, e-mail,
 // guest upgrade and nickname changes. Owned by BackendServer; holds references to its services.
 class AccountRoutes {
 public:
-    AccountRoutes(Database& database, const PasswordHasher& hasher, const CodeService& codes, Outbox& outbox);
+    explicit AccountRoutes(const RouteServices& services);
     void Bind(Router& router);
 
 private:
@@ -27,10 +24,7 @@ private:
     Envelope UpdateGuest(const FormFields& fields);
     Envelope UpdateNickname(const FormFields& fields);
 
-    Database& database;
-    const PasswordHasher& hasher;
-    const CodeService& codes;
-    Outbox& outbox;
+    RouteServices services;
 };
 
 } // namespace backend

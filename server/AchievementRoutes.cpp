@@ -33,7 +33,7 @@ std::optional<std::int64_t> ParseValue(const std::optional<std::string>& text)
 
 } // namespace
 
-AchievementRoutes::AchievementRoutes(Database& db) : database(db) {}
+AchievementRoutes::AchievementRoutes(Database& db, const TokenService& tokenService) : database(db), tokens(tokenService) {}
 
 void AchievementRoutes::Bind(Router& router)
 {
@@ -43,7 +43,7 @@ void AchievementRoutes::Bind(Router& router)
 
 Envelope AchievementRoutes::Get(const FormFields& fields)
 {
-    return Session::Run(database, fields, [](Transaction& transaction, const User& user) {
+    return Session::Run(database, tokens, fields, [](Transaction& transaction, const User& user) {
         nlohmann::ordered_json achievements = nlohmann::ordered_json::array();
         Statement statement = transaction.Prepare("SELECT name, value FROM achievements WHERE user_id = ?1 ORDER BY id");
         statement.Bind(1, user.id);
@@ -66,7 +66,7 @@ Envelope AchievementRoutes::Set(const FormFields& fields)
     if (!name || !value) {
         return Envelope::Refuse(Refusal::Request);
     }
-    return Session::Run(database, fields, [&](Transaction& transaction, const User& user) {
+    return Session::Run(database, tokens, fields, [&](Transaction& transaction, const User& user) {
         // The game only ever raises a value, and two of its requests may arrive in either order: keeping
         // the larger one means a late, older request cannot take progress back.
         transaction

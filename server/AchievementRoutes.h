@@ -6,13 +6,14 @@
 namespace backend {
 
 class Database;
+class TokenService;
 class FormFields;
 class Router;
 
 // Achievement values per user, by name. Owned by BackendServer.
 class AchievementRoutes {
 public:
-    explicit AchievementRoutes(Database& database);
+    AchievementRoutes(Database& database, const TokenService& tokens);
     void Bind(Router& router);
 
 private:
@@ -21,6 +22,7 @@ private:
     Envelope Set(const FormFields& fields);
 
     Database& database;
+    const TokenService& tokens;
 };
 
 } // namespace backend

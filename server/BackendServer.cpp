@@ -1,20 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "server/BackendServer.h"
 
+#include "server/AbuseLimits.h"
 #include "server/AccountRoutes.h"
 #include "server/AchievementRoutes.h"
 #include "server/CodeService.h"
 #include "server/Database.h"
+#include "server/DigestKeyFile.h"
 #include "server/FieldRules.h"
 #include "server/Outbox.h"
+#include "server/PrivateFiles.h"
+#include "server/RouteServices.h"
 #include "server/Router.h"
 #include "server/StatusRoute.h"
+#include "server/SecretDigest.h"
 #include "server/StorageRoutes.h"
+#include "server/TokenService.h"
+#include "server/Transaction.h"
 #include "server/UserRoutes.h"
 
 #include "engine/Core/Log.h"
 
 #include <httplib.h>
+
+#include <sys/socket.h>
 
 namespace backend {
 namespace {
@@ -29,15 +38,35 @@ constexpr std::size_t workers = 16;
 engine::Result<std::unique_ptr<BackendServer>> BackendServer::Create(const ServerOptions& options)
 {
     using Created = engine::Result<std::unique_ptr<BackendServer>>;
+    for (auto [file, isDefault] : {std::pair{&options.data, options.dataIsDefault},
+                                   std::pair{&options.outbox, options.outboxIsDefault}}) {
+        if (engine::Status folder = PrivateFiles::PrepareFolder(*file, isDefault); !folder) {
+            return Created::Fail(folder.error());
+        }
+    }
     engine::Result<std::unique_ptr<Database>> opened = Database::Open(options.data);
     if (!opened) {
         return Created::Fail(opened.error());
     }
     std::unique_ptr<BackendServer> server(new BackendServer());
     server->database = std::move(opened).value();
+    engine::Result<SecretDigest::Key> key = DigestKeyFile::Open(DigestKeyFile::For(options.data), *server->database);
+    if (!key) {
+        return Created::Fail(key.error());
+    }
+    server->digest = std::make_unique<SecretDigest>(*key);
     server->hasher = std::make_unique<PasswordHasher>(options.passwordCost);
-    server->codes = std::make_unique<CodeService>(options.codeLifetime);
+    server->tokens = std::make_unique<TokenService>(options.tokenLifetime);
+    {
+        Transaction transaction(*server->database);
+        server->tokens->RemoveEnded(transaction);
+        if (!transaction.Commit()) {
+            return Created::Fail("cannot write " + options.data.string());
+        }
+    }
+    server->codes = std::make_unique<CodeService>(options.codeLifetime, *server->digest);
     server->outbox = std::make_unique<Outbox>(options.outbox);
+    server->limits = std::make_unique<AbuseLimits>();
 
     server->http = std::make_unique<httplib::Server>();
     server->http->new_task_queue = [] { return new httplib::ThreadPool(workers); };
@@ -45,14 +74,21 @@ engine::Result<std::unique_ptr<BackendServer>> BackendServer::Create(const Serve
     server->http->set_payload_max_length(FieldRules::recordBytes * 3 + 64 * 1024);
     // Replies go out in more than one write; without this each one waits on the peer's delayed ACK.
     server->http->set_tcp_nodelay(true);
+    // The library's default also sets SO_REUSEPORT, with which a second server on the same port starts
+    // and the two split the connections; SO_REUSEADDR alone lets a restart bind at once, never twice.
+    server->http->set_socket_options([](socket_t socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
 
     server->router = std::make_unique<Router>(*server->http);
     server->status = std::make_unique<StatusRoute>(options.version, options.active);
-    server->users = std::make_unique<UserRoutes>(*server->database, *server->hasher, *server->codes, *server->outbox);
-    server->accounts =
-        std::make_unique<AccountRoutes>(*server->database, *server->hasher, *server->codes, *server->outbox);
-    server->achievements = std::make_unique<AchievementRoutes>(*server->database);
-    server->storage = std::make_unique<StorageRoutes>(*server->database);
+    RouteServices services{*server->database, *server->hasher, *server->codes, *server->tokens,
+                           *server->digest,   *server->outbox, *server->limits};
+    server->users = std::make_unique<UserRoutes>(services);
+    server->accounts = std::make_unique<AccountRoutes>(services);
+    server->achievements = std::make_unique<AchievementRoutes>(*server->database, *server->tokens);
+    server->storage = std::make_unique<StorageRoutes>(*server->database, *server->tokens);
 
     server->status->Bind(*server->router);
     server->users->Bind(*server->router);
@@ -74,7 +110,8 @@ engine::Result<int> BackendServer::Bind(int port)
         return bound > 0 ? engine::Result<int>::Ok(bound) : engine::Result<int>::Fail("no free port on 127.0.0.1");
     }
     if (!http->bind_to_port(loopback, port)) {
-        return engine::Result<int>::Fail("cannot bind 127.0.0.1:" + std::to_string(port));
+        return engine::Result<int>::Fail("cannot listen on 127.0.0.1:" + std::to_string(port) +
+                                         ": the port is in use (is another pibo-backend running?) or not allowed");
     }
     return engine::Result<int>::Ok(port);
 }

@@ -13,14 +13,17 @@ class Server;
 
 namespace backend {
 
+struct AbuseLimits;
 class AccountRoutes;
 class AchievementRoutes;
 class CodeService;
 class Database;
 class Outbox;
 class Router;
+class SecretDigest;
 class StatusRoute;
 class StorageRoutes;
+class TokenService;
 class UserRoutes;
 
 // The whole service: the data file, the services and every route on one HTTP server bound to
@@ -40,9 +43,12 @@ private:
     BackendServer() = default;
 
     std::unique_ptr<Database> database;
+    std::unique_ptr<SecretDigest> digest;
     std::unique_ptr<PasswordHasher> hasher;
+    std::unique_ptr<TokenService> tokens;
     std::unique_ptr<CodeService> codes;
     std::unique_ptr<Outbox> outbox;
+    std::unique_ptr<AbuseLimits> limits;
     std::unique_ptr<httplib::Server> http;
     std::unique_ptr<Router> router;
     std::unique_ptr<StatusRoute> status;

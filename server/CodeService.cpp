@@ -91,21 +91,24 @@ std::string_view NameOf(CodePurpose purpose)
     return purpose == CodePurpose::Activation ? "activation" : "account change";
 }
 
-CodeService::CodeService(std::chrono::milliseconds codeLifetime) : lifetime(codeLifetime) {}
+CodeService::CodeService(std::chrono::milliseconds codeLifetime, const SecretDigest& codeDigest)
+    : lifetime(codeLifetime), digest(codeDigest)
+{
+}
 
 std::string CodeService::Issue(Transaction& transaction, std::int64_t userId, CodePurpose purpose) const
 {
     // The password reset finds an account by its code alone, so no two live codes may be equal.
     std::string code = RandomCode();
-    while (DigestInUse(transaction, SecretDigest::Of(code)) && transaction.ok()) {
+    while (DigestInUse(transaction, digest.Of(code)) && transaction.ok()) {
         code = RandomCode();
     }
-    SecretDigest::Bytes digest = SecretDigest::Of(code);
+    SecretDigest::Bytes stored = digest.Of(code);
     transaction
         .Prepare("INSERT OR REPLACE INTO codes (user_id, digest, purpose, expires_ms, tries_left) "
                  "VALUES (?1, ?2, ?3, ?4, ?5)")
         .Bind(1, userId)
-        .Bind(2, std::span<const unsigned char>(digest))
+        .Bind(2, std::span<const unsigned char>(stored))
         .Bind(3, NameOf(purpose))
         .Bind(4, NowMs() + lifetime.count())
         .Bind(5, std::int64_t{tries})
@@ -126,7 +129,7 @@ std::optional<Refusal> CodeService::Redeem(Transaction& transaction, std::int64_
         Discard(transaction, userId);
         return Refusal::CodeExpired;
     }
-    if (SecretDigest::Equal(SecretDigest::Of(Normalized(code)), stored->digest) && stored->purpose == NameOf(purpose)) {
+    if (SecretDigest::Equal(digest.Of(Normalized(code)), stored->digest) && stored->purpose == NameOf(purpose)) {
         Discard(transaction, userId);
         return std::nullopt;
     }
@@ -140,7 +143,7 @@ std::optional<Refusal> CodeService::Redeem(Transaction& transaction, std::int64_
 
 std::variant<std::int64_t, Refusal> CodeService::Claim(Transaction& transaction, std::string_view code) const
 {
-    SecretDigest::Bytes given = SecretDigest::Of(Normalized(code));
+    SecretDigest::Bytes given = digest.Of(Normalized(code));
     std::optional<StoredCode> stored = Stored(transaction, "digest = ?1", [&given](Statement& statement) {
         statement.Bind(1, std::span<const unsigned char>(given));
     });

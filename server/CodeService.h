@@ -12,6 +12,7 @@
 
 namespace backend {
 
+class SecretDigest;
 class Transaction;
 
 // What a code was sent for. The request for a code names only the address, so the account's state at
@@ -28,7 +29,8 @@ class CodeService {
 public:
     static constexpr int tries = 5;
 
-    explicit CodeService(std::chrono::milliseconds lifetime);
+    // Codes are stored under the server's keyed digest.
+    CodeService(std::chrono::milliseconds lifetime, const SecretDigest& digest);
 
     // Replaces any earlier code of the account and returns the new one, for the e-mail only.
     std::string Issue(Transaction& transaction, std::int64_t userId, CodePurpose purpose) const;
@@ -44,6 +46,7 @@ public:
 
 private:
     std::chrono::milliseconds lifetime;
+    const SecretDigest& digest;
 };
 
 } // namespace backend

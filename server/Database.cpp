@@ -1,19 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "server/Database.h"
 
+#include "server/PrivateFiles.h"
+
 #include "engine/Core/Log.h"
 
 #include <sqlite3.h>
 
-#include <system_error>
 
 namespace backend {
 namespace {
 
-// user_version 1. E-mails compare without ASCII case, so one address cannot hold two accounts.
-// Tokens, codes and guest identifiers are kept only as digests.
+// user_version 2. E-mails compare without ASCII case, so one address cannot hold two accounts.
+// Tokens, codes and guest identifiers are kept only as digests (see SecretDigest); a token ends once
+// unused for the token lifetime, counted from used_ms.
+constexpr int schemaVersion = 2;
 constexpr std::string_view schema = R"sql(
-CREATE TABLE IF NOT EXISTS users (
+CREATE TABLE users (
     id INTEGER PRIMARY KEY,
     type TEXT NOT NULL,
     status TEXT NOT NULL,
@@ -23,27 +26,28 @@ CREATE TABLE IF NOT EXISTS users (
     password_hash TEXT,
     identifier_digest BLOB UNIQUE
 );
-CREATE TABLE IF NOT EXISTS tokens (
+CREATE TABLE tokens (
     digest BLOB PRIMARY KEY,
-    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE
+    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
+    used_ms INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS tokens_by_user ON tokens(user_id);
-CREATE TABLE IF NOT EXISTS codes (
+CREATE INDEX tokens_by_user ON tokens(user_id);
+CREATE TABLE codes (
     user_id INTEGER PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE,
     digest BLOB NOT NULL,
     purpose TEXT NOT NULL,
     expires_ms INTEGER NOT NULL,
     tries_left INTEGER NOT NULL
 );
-CREATE INDEX IF NOT EXISTS codes_by_digest ON codes(digest);
-CREATE TABLE IF NOT EXISTS achievements (
+CREATE INDEX codes_by_digest ON codes(digest);
+CREATE TABLE achievements (
     id INTEGER PRIMARY KEY,
     user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
     name TEXT NOT NULL,
     value INTEGER NOT NULL,
     UNIQUE (user_id, name)
 );
-CREATE TABLE IF NOT EXISTS records (
+CREATE TABLE records (
     id INTEGER PRIMARY KEY,
     user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
     name TEXT NOT NULL,
@@ -51,7 +55,25 @@ CREATE TABLE IF NOT EXISTS records (
     data TEXT NOT NULL,
     UNIQUE (user_id, name, type)
 );
-PRAGMA user_version = 1;
+CREATE TABLE meta (
+    name TEXT PRIMARY KEY,
+    value BLOB NOT NULL
+);
+PRAGMA user_version = 2;
+)sql";
+
+// From version 1: tokens learn when they were last used (now, for the ones already handed out), and the
+// live codes go, since they were digested without the key (the game asks for a new code). Guest
+// identifiers are moved to the keyed digest one by one as their guests sign in.
+constexpr std::string_view fromVersion1 = R"sql(
+ALTER TABLE tokens ADD COLUMN used_ms INTEGER NOT NULL DEFAULT 0;
+UPDATE tokens SET used_ms = CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER);
+DELETE FROM codes;
+CREATE TABLE meta (
+    name TEXT PRIMARY KEY,
+    value BLOB NOT NULL
+);
+PRAGMA user_version = 2;
 )sql";
 
 } // namespace
@@ -59,9 +81,9 @@ PRAGMA user_version = 1;
 engine::Result<std::unique_ptr<Database>> Database::Open(const std::filesystem::path& file)
 {
     using Opened = engine::Result<std::unique_ptr<Database>>;
-    std::error_code error;
-    if (file.has_parent_path()) {
-        std::filesystem::create_directories(file.parent_path(), error);
+    // SQLite would make the file (and its WAL files, which copy its mode) readable by anyone.
+    if (engine::Status created = PrivateFiles::CreateIfMissing(file); !created) {
+        return Opened::Fail(created.error());
     }
     sqlite3* connection = nullptr;
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
@@ -73,12 +95,39 @@ engine::Result<std::unique_ptr<Database>> Database::Open(const std::filesystem::
     std::unique_ptr<Database> database(new Database(connection));
     // An admin command may hold the file for a moment while the server runs; wait rather than fail.
     sqlite3_busy_timeout(connection, 5000);
-    // NORMAL is crash-safe under WAL: a power cut may lose the newest commits, never corrupt the file.
-    if (!database->Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;") ||
-        !database->Execute(schema)) {
+    // FULL syncs the log at every commit, so an answered write survives a power cut as well as a crash;
+    // concurrent writes share one commit (see Transaction), which keeps that affordable.
+    if (!database->Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;")) {
         return Opened::Fail("cannot prepare " + file.string() + ": " + database->LastError());
     }
+    engine::Status ready = database->Migrate();
+    if (!ready) {
+        return Opened::Fail("cannot prepare " + file.string() + ": " + ready.error());
+    }
     return Opened::Ok(std::move(database));
+}
+
+engine::Status Database::Migrate()
+{
+    int version = -1;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(connection, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        version = sqlite3_column_int(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    if (version == schemaVersion) {
+        return engine::Status::Ok();
+    }
+    if (version < 0 || version > schemaVersion) {
+        return engine::Status::Fail(version < 0 ? LastError() : "it was made by a newer pibo-backend");
+    }
+    std::string steps = "BEGIN IMMEDIATE;\n" + std::string(version == 0 ? schema : fromVersion1) + "COMMIT;";
+    if (!Execute(steps)) {
+        Execute("ROLLBACK");
+        return engine::Status::Fail("cannot bring it to version " + std::to_string(schemaVersion));
+    }
+    return engine::Status::Ok();
 }
 
 Database::Database(sqlite3* openConnection) : connection(openConnection) {}

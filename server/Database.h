@@ -31,6 +31,8 @@ private:
     friend class Transaction;
     explicit Database(sqlite3* connection);
 
+    // Brings a new or older file to the current schema.
+    engine::Status Migrate();
     bool Execute(std::string_view sql);
     // Statements are prepared once and kept, keyed by their text; the caller holds the lock.
     sqlite3_stmt* Prepared(std::string_view sql);

@@ -3,6 +3,8 @@
 
 #include "server/Utf8.h"
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace backend {
@@ -46,6 +48,11 @@ bool FieldRules::IsPassword(std::string_view password)
     auto has = [password](auto predicate) { return std::any_of(password.begin(), password.end(), predicate); };
     return !has([](char c) { return c == '\n' || c == '\r'; }) && has([](char c) { return c >= 'A' && c <= 'Z'; }) &&
            has([](char c) { return c >= 'a' && c <= 'z'; }) && has([](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool FieldRules::IsJsonText(std::string_view text)
+{
+    return text.find('\0') == std::string_view::npos && nlohmann::json::accept(text);
 }
 
 } // namespace backend

@@ -29,6 +29,9 @@ public:
     static bool IsEmail(std::string_view email);
     // Eight or more characters, no line break, with an upper-case and a lower-case ASCII letter and a digit.
     static bool IsPassword(std::string_view password);
+    // One JSON value with nothing after it but white space. A NUL byte is refused wherever it stands: the
+    // JSON parser would take it for the end of the text and let anything after it through.
+    static bool IsJsonText(std::string_view text);
 };
 
 } // namespace backend

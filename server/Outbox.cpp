@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "server/Outbox.h"
 
+#include "server/PrivateFiles.h"
+
 #include "engine/Core/Log.h"
 
 #include <fmt/chrono.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <fstream>
 
 namespace backend {
 
@@ -24,14 +25,13 @@ bool Outbox::Send(std::string_view to, CodePurpose purpose, std::string_view cod
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 
     std::lock_guard<std::mutex> guard(lock);
-    std::ofstream out(file, std::ios::app | std::ios::binary);
-    out << text << '\n';
-    out.flush();
-    if (!out) {
-        engine::Log::Error("Outbox: cannot write to {}", file.string());
+    engine::Status written = PrivateFiles::Append(file, text + '\n');
+    if (!written) {
+        engine::Log::Error("Outbox: {}", written.error());
         return false;
     }
-    engine::Log::Info("Outbox: mail to {} ({}), code {}", to, NameOf(purpose), code);
+    // The code itself stays out of the log: the outbox stands for the mailbox, the log does not.
+    engine::Log::Info("Outbox: mail to {} ({})", to, NameOf(purpose));
     return true;
 }
 

@@ -9,9 +9,9 @@
 
 namespace backend {
 
-// Stands in for sending e-mail: each message is appended to the outbox file as one JSON line
-// {"to", "purpose", "code", "sent"} and written to the log. These are the only places a code appears,
-// since they are the e-mail itself.
+// Stands in for sending e-mail: each message is appended to the outbox file (mode 0600) as one JSON line
+// {"to", "purpose", "code", "sent"}. That is the only place a code appears, since it is the e-mail
+// itself; the log names only the address and the purpose.
 class Outbox {
 public:
     explicit Outbox(std::filesystem::path file);

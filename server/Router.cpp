@@ -66,21 +66,41 @@ Router::Router(httplib::Server& httpServer) : server(httpServer)
 
 void Router::Post(const std::string& path, Operation operation)
 {
+    PostFrom(path, [operation = std::move(operation)](const FormFields& fields, const std::string&) {
+        return operation(fields);
+    });
+}
+
+void Router::PostFrom(const std::string& path, OperationFrom operation)
+{
     // The body is read here rather than by the HTTP library, whose own reading refuses any form body of
     // more than a few kilobytes: a saved game is larger than that. The overall size limit still holds.
     httplib::Server::HandlerWithContentReader handler = [path, operation = std::move(operation)](
                                                             const httplib::Request& request, httplib::Response& response,
                                                             const httplib::ContentReader& reader) {
+        Envelope envelope = Envelope::Refuse(Refusal::Request);
+        if (!IsForm(request)) {
+            // Read to the end all the same, so the connection stays usable; a multipart body needs the
+            // library's multipart reader, the plain one throws on it.
+            if (request.is_multipart_form_data()) {
+                reader([](const httplib::MultipartFormData&) { return true; },
+                       [](const char*, std::size_t) { return true; });
+            } else {
+                reader([](const char*, std::size_t) { return true; });
+            }
+            Report(path, envelope);
+            Answer(response, envelope);
+            return;
+        }
         std::string body;
         bool read = reader([&body](const char* data, std::size_t length) {
             body.append(data, length);
             return true;
         });
-        Envelope envelope = Envelope::Refuse(Refusal::Request);
-        if (read && IsForm(request)) {
+        if (read) {
             engine::Result<FormFields> fields = FormFields::Parse(body);
             if (fields) {
-                envelope = operation(*fields);
+                envelope = operation(*fields, request.remote_addr);
             }
         }
         Report(path, envelope);

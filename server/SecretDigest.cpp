@@ -6,13 +6,33 @@
 #include <vector>
 
 namespace backend {
+namespace {
 
-SecretDigest::Bytes SecretDigest::Of(std::string_view secret)
+SecretDigest::Bytes Digest(std::string_view secret, const unsigned char* key, std::size_t keyLength)
 {
-    Bytes digest{};
+    SecretDigest::Bytes digest{};
     crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(secret.data()),
-                       secret.size(), nullptr, 0);
+                       secret.size(), key, keyLength);
     return digest;
+}
+
+} // namespace
+
+SecretDigest::SecretDigest(const Key& digestKey) : key(digestKey) {}
+
+SecretDigest::~SecretDigest()
+{
+    sodium_memzero(key.data(), key.size());
+}
+
+SecretDigest::Bytes SecretDigest::Of(std::string_view secret) const
+{
+    return Digest(secret, key.data(), key.size());
+}
+
+SecretDigest::Bytes SecretDigest::Plain(std::string_view secret)
+{
+    return Digest(secret, nullptr, 0);
 }
 
 bool SecretDigest::Equal(const Bytes& a, const Bytes& b)

@@ -3,8 +3,11 @@
 
 #include "engine/Core/Paths.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 #ifndef PIBO_VERSION
 #define PIBO_VERSION "0.0.0"
@@ -44,15 +47,134 @@ bool IsVersion(std::string_view text)
     return parts == 3;
 }
 
+// Option values read as text and checked here, so every message names the option and what it needs.
+struct Texts {
+    std::string port;
+    std::string data;
+    std::string outbox;
+    std::string version;
+    std::string status;
+    std::string codeLifetime;
+    std::string tokenLifetime;
+    std::string passwordCost;
+    std::vector<std::string> setStatus;
+};
+
+// Shows each option's value as its name alone: "--set-status EMAIL STATUS", not CLI11's "EMAIL x 2".
+class HelpFormat : public CLI::Formatter {
+public:
+    std::string make_option_opts(const CLI::Option* option) const override
+    {
+        return option->get_type_name().empty() ? CLI::Formatter::make_option_opts(option) : " " + option->get_type_name();
+    }
+};
+
+void Describe(CLI::App& app, Texts& texts)
+{
+    app.formatter(std::make_shared<HelpFormat>());
+    app.add_option("--port", texts.port, "port on 127.0.0.1 (default 8787); 0 picks a free one, printed on stdout")
+        ->type_name("P");
+    app.add_option("--data", texts.data,
+                   "the SQLite data file (default $XDG_DATA_HOME/pibo/backend.sqlite); its folder must exist")
+        ->type_name("FILE");
+    app.add_option("--outbox", texts.outbox,
+                   "where e-mails are written (default $XDG_DATA_HOME/pibo/outbox.txt); its folder must exist")
+        ->type_name("FILE");
+    app.add_option("--server-version", texts.version, "the newest game version, sent by /status (default this build's)")
+        ->type_name("X.Y.Z");
+    app.add_option("--status", texts.status, "Inactive makes the game show its maintenance message (default Active)")
+        ->type_name("Active|Inactive");
+    app.add_option("--code-lifetime", texts.codeLifetime, "how long a mailed code stays valid (default 900)")
+        ->type_name("SECONDS");
+    app.add_option("--token-lifetime", texts.tokenLifetime,
+                   "how long a sign-in token lasts unused (default 2592000, 30 days)")
+        ->type_name("SECONDS");
+    app.add_option("--password-cost", texts.passwordCost, "test makes password hashes cheap, for test runs only")
+        ->type_name("test");
+    app.add_option("--set-status", texts.setStatus,
+                   "change one account's status (Active, Unvalidated, Banned or Deleted) in the data file and exit")
+        ->type_name("EMAIL STATUS")
+        ->expected(2);
+}
+
+// A positive whole number of seconds, or none.
+std::optional<std::chrono::milliseconds> Seconds(const std::string& text)
+{
+    std::optional<long> seconds = ParseNumber(text);
+    if (!seconds || *seconds < 1) {
+        return std::nullopt;
+    }
+    return std::chrono::seconds(*seconds);
+}
+
+engine::Result<ServerOptions> Check(const Texts& texts, ServerOptions options)
+{
+    using Parsed = engine::Result<ServerOptions>;
+    if (!texts.port.empty()) {
+        std::optional<long> port = ParseNumber(texts.port);
+        if (!port || *port < 0 || *port > 65535) {
+            return Parsed::Fail("--port needs a number from 0 to 65535");
+        }
+        options.port = static_cast<int>(*port);
+    }
+    if (!texts.data.empty()) {
+        options.data = texts.data;
+        options.dataIsDefault = false;
+    }
+    if (!texts.outbox.empty()) {
+        options.outbox = texts.outbox;
+        options.outboxIsDefault = false;
+    }
+    if (!texts.version.empty()) {
+        if (!IsVersion(texts.version)) {
+            return Parsed::Fail("--server-version needs major.minor.patch");
+        }
+        options.version = texts.version;
+    }
+    if (!texts.status.empty()) {
+        if (texts.status != "Active" && texts.status != "Inactive") {
+            return Parsed::Fail("--status needs Active or Inactive");
+        }
+        options.active = texts.status == "Active";
+    }
+    if (!texts.codeLifetime.empty()) {
+        std::optional<std::chrono::milliseconds> lifetime = Seconds(texts.codeLifetime);
+        if (!lifetime) {
+            return Parsed::Fail("--code-lifetime needs a whole number of seconds, at least 1");
+        }
+        options.codeLifetime = *lifetime;
+    }
+    if (!texts.tokenLifetime.empty()) {
+        std::optional<std::chrono::milliseconds> lifetime = Seconds(texts.tokenLifetime);
+        if (!lifetime) {
+            return Parsed::Fail("--token-lifetime needs a whole number of seconds, at least 1");
+        }
+        options.tokenLifetime = *lifetime;
+    }
+    if (!texts.passwordCost.empty()) {
+        if (texts.passwordCost != "test") {
+            return Parsed::Fail("--password-cost takes only test");
+        }
+        options.passwordCost = PasswordHasher::Cost::Minimum;
+    }
+    if (!texts.setStatus.empty()) {
+        std::optional<UserStatus> status = ParseUserStatus(texts.setStatus.back());
+        if (texts.setStatus.size() != 2 || !status) {
+            return Parsed::Fail("--set-status needs an e-mail and Active, Unvalidated, Banned or Deleted");
+        }
+        options.setStatus = ServerOptions::StatusChange{texts.setStatus.front(), *status};
+    }
+    return Parsed::Ok(std::move(options));
+}
+
 } // namespace
 
-const char* ServerOptions::Usage()
+std::string ServerOptions::Usage()
 {
-    return "usage: pibo-backend [--port P] [--data FILE] [--outbox FILE] [--server-version X.Y.Z]\n"
-           "                    [--status Active|Inactive] [--code-lifetime SECONDS] [--password-cost test]\n"
-           "       pibo-backend --set-status EMAIL Active|Unvalidated|Banned|Deleted [--data FILE]\n"
-           "  --port 0 picks a free port; the chosen one is printed on stdout.\n"
-           "  --password-cost test makes password hashes cheap, for test runs only.\n";
+    Texts texts;
+    CLI::App app("pibo-backend: the game's backend service on 127.0.0.1.", "pibo-backend");
+    Describe(app, texts);
+    return app.help();
 }
 
 engine::Result<ServerOptions> ServerOptions::Parse(int argc, const char* const* argv)
@@ -63,62 +185,19 @@ engine::Result<ServerOptions> ServerOptions::Parse(int argc, const char* const* 
     options.outbox = engine::Paths::DataDirectory() / "outbox.txt";
     options.version = PIBO_VERSION;
 
-    for (int i = 1; i < argc; ++i) {
-        std::string_view option = argv[i];
-        if (option == "--help" || option == "-h") {
-            options.help = true;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            return Parsed::Fail((option.starts_with("--") ? "missing value for " : "unknown argument ") +
-                                std::string(option));
-        }
-        std::string_view value = argv[++i];
-        if (option == "--port") {
-            std::optional<long> port = ParseNumber(value);
-            if (!port || *port < 0 || *port > 65535) {
-                return Parsed::Fail("--port needs a number from 0 to 65535");
-            }
-            options.port = static_cast<int>(*port);
-        } else if (option == "--data") {
-            options.data = value;
-        } else if (option == "--outbox") {
-            options.outbox = value;
-        } else if (option == "--server-version") {
-            if (!IsVersion(value)) {
-                return Parsed::Fail("--server-version needs major.minor.patch");
-            }
-            options.version = value;
-        } else if (option == "--status") {
-            if (value != "Active" && value != "Inactive") {
-                return Parsed::Fail("--status needs Active or Inactive");
-            }
-            options.active = value == "Active";
-        } else if (option == "--code-lifetime") {
-            std::optional<long> seconds = ParseNumber(value);
-            if (!seconds || *seconds < 1) {
-                return Parsed::Fail("--code-lifetime needs a whole number of seconds, at least 1");
-            }
-            options.codeLifetime = std::chrono::seconds(*seconds);
-        } else if (option == "--password-cost") {
-            if (value != "test") {
-                return Parsed::Fail("--password-cost takes only test");
-            }
-            options.passwordCost = PasswordHasher::Cost::Minimum;
-        } else if (option == "--set-status") {
-            if (i + 1 >= argc) {
-                return Parsed::Fail("--set-status needs an e-mail and a status");
-            }
-            std::optional<UserStatus> status = ParseUserStatus(argv[++i]);
-            if (!status) {
-                return Parsed::Fail("--set-status needs Active, Unvalidated, Banned or Deleted");
-            }
-            options.setStatus = StatusChange{std::string(value), *status};
-        } else {
-            return Parsed::Fail("unknown option " + std::string(option));
-        }
+    Texts texts;
+    CLI::App app("pibo-backend", "pibo-backend");
+    Describe(app, texts);
+    // CLI11 reports through exceptions; they end here, as a help request or a message.
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        options.help = true;
+        return Parsed::Ok(std::move(options));
+    } catch (const CLI::ParseError& error) {
+        return Parsed::Fail(error.what());
     }
-    return Parsed::Ok(std::move(options));
+    return Check(texts, std::move(options));
 }
 
 } // namespace backend

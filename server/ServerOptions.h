@@ -14,7 +14,8 @@
 namespace backend {
 
 // The command line of pibo-backend. Defaults: port 8787, the data file and outbox in the player's data
-// directory (where tools/play puts them), this build's version, status Active, codes valid 15 minutes.
+// directory (where tools/play puts them), this build's version, status Active, codes valid 15 minutes,
+// tokens ending after 30 days unused.
 struct ServerOptions {
     struct StatusChange {
         std::string email;
@@ -24,16 +25,21 @@ struct ServerOptions {
     int port = 8787;
     std::filesystem::path data;
     std::filesystem::path outbox;
+    // The default places may be made on first start; a folder named on the command line must exist.
+    bool dataIsDefault = true;
+    bool outboxIsDefault = true;
     std::string version;
     bool active = true;
     std::chrono::milliseconds codeLifetime = std::chrono::minutes(15);
+    std::chrono::milliseconds tokenLifetime = std::chrono::hours(24 * 30);
     PasswordHasher::Cost passwordCost = PasswordHasher::Cost::Interactive;
     // The admin command: change one account's status in the data file and exit without listening.
     std::optional<StatusChange> setStatus;
     bool help = false;
 
     static engine::Result<ServerOptions> Parse(int argc, const char* const* argv);
-    static const char* Usage();
+    // Every option with its meaning, as --help prints it.
+    static std::string Usage();
 };
 
 } // namespace backend

@@ -18,11 +18,11 @@ class Database;
 class Session {
 public:
     template <typename Operation>
-    static Envelope Run(Database& database, const FormFields& fields, Operation operation)
+    static Envelope Run(Database& database, const TokenService& tokens, const FormFields& fields, Operation operation)
     {
         Transaction transaction(database);
         std::variant<User, Refusal> signedIn =
-            TokenService::ActiveUser(transaction, fields.Text("token", FieldRules::fieldLength));
+            tokens.ActiveUser(transaction, fields.Text("token", FieldRules::fieldLength));
         if (const Refusal* refusal = std::get_if<Refusal>(&signedIn)) {
             return transaction.Refuse(*refusal);
         }

@@ -29,7 +29,7 @@ std::optional<RecordKey> KeyOf(const FormFields& fields)
 
 } // namespace
 
-StorageRoutes::StorageRoutes(Database& db) : database(db) {}
+StorageRoutes::StorageRoutes(Database& db, const TokenService& tokenService) : database(db), tokens(tokenService) {}
 
 void StorageRoutes::Bind(Router& router)
 {
@@ -41,7 +41,7 @@ void StorageRoutes::Bind(Router& router)
 
 Envelope StorageRoutes::Get(const FormFields& fields)
 {
-    return Session::Run(database, fields, [](Transaction& transaction, const User& user) {
+    return Session::Run(database, tokens, fields, [](Transaction& transaction, const User& user) {
         nlohmann::ordered_json storages = nlohmann::ordered_json::array();
         Statement statement = transaction.Prepare("SELECT name, type FROM records WHERE user_id = ?1 ORDER BY id");
         statement.Bind(1, user.id);
@@ -63,7 +63,7 @@ Envelope StorageRoutes::Load(const FormFields& fields)
     if (!key) {
         return Envelope::Refuse(Refusal::Request);
     }
-    return Session::Run(database, fields, [&](Transaction& transaction, const User& user) {
+    return Session::Run(database, tokens, fields, [&](Transaction& transaction, const User& user) {
         std::optional<std::string> data;
         {
             Statement statement =
@@ -85,18 +85,35 @@ Envelope StorageRoutes::Save(const FormFields& fields)
     std::optional<RecordKey> key = KeyOf(fields);
     std::optional<std::string> data = fields.Bytes("data", FieldRules::recordBytes);
     // The load reply hands the text back as its data, which is a JSON text, so only JSON is kept.
-    if (!key || !data || !nlohmann::json::accept(*data)) {
+    if (!key || !data || !FieldRules::IsJsonText(*data)) {
         return Envelope::Refuse(Refusal::Request);
     }
-    return Session::Run(database, fields, [&](Transaction& transaction, const User& user) {
-        transaction
-            .Prepare("INSERT INTO records (user_id, name, type, data) VALUES (?1, ?2, ?3, ?4) "
-                     "ON CONFLICT (user_id, name, type) DO UPDATE SET data = excluded.data")
-            .Bind(1, user.id)
-            .Bind(2, key->name)
-            .Bind(3, key->type)
-            .Bind(4, *data)
-            .Run();
+    return Session::Run(database, tokens, fields, [&](Transaction& transaction, const User& user) {
+        bool replaced = false;
+        {
+            Statement update = transaction.Prepare(
+                "UPDATE records SET data = ?4 WHERE user_id = ?1 AND name = ?2 AND type = ?3 RETURNING id");
+            update.Bind(1, user.id).Bind(2, key->name).Bind(3, key->type).Bind(4, *data);
+            replaced = update.Step() && update.Run();
+        }
+        if (!replaced) {
+            // Only a new name counts against the quota; rewriting a record is always allowed.
+            std::int64_t held = 0;
+            {
+                Statement count = transaction.Prepare("SELECT COUNT(*) FROM records WHERE user_id = ?1");
+                count.Bind(1, user.id);
+                held = count.Step() ? count.Integer(0) : 0;
+            }
+            if (held >= recordsPerAccount) {
+                return transaction.Refuse(Refusal::StorageFull);
+            }
+            transaction.Prepare("INSERT INTO records (user_id, name, type, data) VALUES (?1, ?2, ?3, ?4)")
+                .Bind(1, user.id)
+                .Bind(2, key->name)
+                .Bind(3, key->type)
+                .Bind(4, *data)
+                .Run();
+        }
         return transaction.Finish(Envelope::Success());
     });
 }
@@ -107,7 +124,7 @@ Envelope StorageRoutes::Delete(const FormFields& fields)
     if (!key) {
         return Envelope::Refuse(Refusal::Request);
     }
-    return Session::Run(database, fields, [&](Transaction& transaction, const User& user) {
+    return Session::Run(database, tokens, fields, [&](Transaction& transaction, const User& user) {
         Statement statement = transaction.Prepare(
             "DELETE FROM records WHERE user_id = ?1 AND name = ?2 AND type = ?3 RETURNING id");
         statement.Bind(1, user.id).Bind(2, key->name).Bind(3, key->type);

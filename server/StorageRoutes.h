@@ -3,9 +3,12 @@
 
 #include "server/Envelope.h"
 
+#include <cstdint>
+
 namespace backend {
 
 class Database;
+class TokenService;
 class FormFields;
 class Router;
 
@@ -13,8 +16,11 @@ class Router;
 // file names. A record is kept as the exact text sent and returned unchanged. Owned by BackendServer.
 class StorageRoutes {
 public:
-    explicit StorageRoutes(Database& database);
+    StorageRoutes(Database& database, const TokenService& tokens);
     void Bind(Router& router);
+
+    // How many named records one account may keep; the game keeps a handful.
+    static constexpr std::int64_t recordsPerAccount = 300;
 
 private:
     // {"storages": [{"name", "type"}...]} in the order the records were first saved.
@@ -24,6 +30,7 @@ private:
     Envelope Delete(const FormFields& fields);
 
     Database& database;
+    const TokenService& tokens;
 };
 
 } // namespace backend

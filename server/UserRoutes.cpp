@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "server/UserRoutes.h"
 
+#include "server/AbuseLimits.h"
 #include "server/CodeService.h"
 #include "server/FieldRules.h"
 #include "server/FormFields.h"
 #include "server/Outbox.h"
 #include "server/PasswordHasher.h"
+#include "server/SecretDigest.h"
 #include "server/Router.h"
 #include "server/TokenService.h"
 #include "server/Transaction.h"
@@ -16,19 +18,17 @@
 
 namespace backend {
 
-UserRoutes::UserRoutes(Database& db, const PasswordHasher& passwordHasher, const CodeService& codeService,
-                       Outbox& mail)
-    : database(db), hasher(passwordHasher), codes(codeService), outbox(mail)
-{
-}
+UserRoutes::UserRoutes(const RouteServices& routeServices) : services(routeServices) {}
 
 void UserRoutes::Bind(Router& router)
 {
+    using From = const std::string&;
     router.Post("/user/login", [this](const FormFields& fields) { return Login(fields); });
-    router.Post("/user/guest", [this](const FormFields& fields) { return LoginGuest(fields); });
+    router.PostFrom("/user/guest", [this](const FormFields& fields, From address) { return LoginGuest(fields, address); });
     router.Post("/user/register", [this](const FormFields& fields) { return Register(fields); });
-    router.Post("/user/sendcode", [this](const FormFields& fields) { return SendCode(fields); });
-    router.Post("/user/update/password", [this](const FormFields& fields) { return UpdatePassword(fields); });
+    router.PostFrom("/user/sendcode", [this](const FormFields& fields, From address) { return SendCode(fields, address); });
+    router.PostFrom("/user/update/password",
+                    [this](const FormFields& fields, From address) { return UpdatePassword(fields, address); });
 }
 
 Envelope UserRoutes::Login(const FormFields& fields)
@@ -40,38 +40,48 @@ Envelope UserRoutes::Login(const FormFields& fields)
     }
     std::optional<User> user;
     {
-        Transaction transaction(database);
+        Transaction transaction(services.database);
         user = UserStore::ByEmail(transaction, *email);
         if (!transaction.ok()) {
             return Envelope::Refuse(Refusal::Server);
         }
     }
     // Hashing runs outside the database lock; an unknown address and a wrong password read the same.
-    if (!user || !hasher.Verify(user->passwordHash, *password)) {
+    if (!user || !services.hasher.Verify(user->passwordHash, *password)) {
         return Envelope::Refuse(Refusal::UserCredentials);
     }
     // Every status signs in, so the game can show what a banned, deleted or unconfirmed account needs;
     // such a token is good for nothing but activation.
-    Transaction transaction(database);
+    Transaction transaction(services.database);
     user = UserStore::ById(transaction, user->id);
     if (!user) {
         return transaction.Refuse(Refusal::UserCredentials);
     }
-    std::string token = TokenService::Issue(transaction, user->id);
+    std::string token = services.tokens.Issue(transaction, user->id);
     return transaction.Finish(Envelope::Success(user->Response(token)));
 }
 
-Envelope UserRoutes::LoginGuest(const FormFields& fields)
+Envelope UserRoutes::LoginGuest(const FormFields& fields, const std::string& address)
 {
     std::optional<std::string> identifier = fields.Text("identifier", FieldRules::identifierLength);
     if (!identifier) {
         return Envelope::Refuse(Refusal::Request);
     }
-    // The identifier signs a guest in by itself, so it is kept like a token: as its digest only.
-    SecretDigest::Bytes digest = SecretDigest::Of(*identifier);
-    Transaction transaction(database);
+    // The identifier signs a guest in by itself, so it is kept only as its keyed digest.
+    SecretDigest::Bytes digest = services.digest.Of(*identifier);
+    Transaction transaction(services.database);
     std::optional<User> user = UserStore::ByIdentifier(transaction, digest);
     if (!user) {
+        // A guest made before the server had its key: moved to the keyed digest now.
+        user = UserStore::ByIdentifier(transaction, SecretDigest::Plain(*identifier));
+        if (user) {
+            UserStore::SetIdentifier(transaction, user->id, digest);
+        }
+    }
+    if (!user) {
+        if (!services.limits.guestsPerAddress.Take(address)) {
+            return transaction.Refuse(Refusal::UserGuestLimit);
+        }
         User guest;
         guest.type = UserType::Guest;
         guest.status = UserStatus::Active;
@@ -83,7 +93,7 @@ Envelope UserRoutes::LoginGuest(const FormFields& fields)
         guest.id = *id;
         user = guest;
     }
-    std::string token = TokenService::Issue(transaction, user->id);
+    std::string token = services.tokens.Issue(transaction, user->id);
     return transaction.Finish(Envelope::Success(user->Response(token)));
 }
 
@@ -101,11 +111,11 @@ Envelope UserRoutes::Register(const FormFields& fields)
     if (!FieldRules::IsEmail(*email)) {
         return Envelope::Refuse(Refusal::FieldEmail);
     }
-    std::variant<std::string, Refusal> hash = hasher.HashNew(*password);
+    std::variant<std::string, Refusal> hash = services.hasher.HashNew(*password);
     if (const Refusal* refusal = std::get_if<Refusal>(&hash)) {
         return Envelope::Refuse(*refusal);
     }
-    Transaction transaction(database);
+    Transaction transaction(services.database);
     if (UserStore::ByEmail(transaction, *email)) {
         return transaction.Refuse(Refusal::UserExists);
     }
@@ -122,7 +132,7 @@ Envelope UserRoutes::Register(const FormFields& fields)
     return transaction.Finish(Envelope::Success());
 }
 
-Envelope UserRoutes::SendCode(const FormFields& fields)
+Envelope UserRoutes::SendCode(const FormFields& fields, const std::string& address)
 {
     std::optional<std::string> email = fields.Text("email", FieldRules::fieldLength);
     if (!email) {
@@ -131,7 +141,12 @@ Envelope UserRoutes::SendCode(const FormFields& fields)
     if (!FieldRules::IsEmail(*email)) {
         return Envelope::Refuse(Refusal::FieldEmail);
     }
-    Transaction transaction(database);
+    // Every mailed code is one more live code to guess at, so neither a client nor an account may ask
+    // for many.
+    if (!services.limits.codesPerAddress.Take(address)) {
+        return Envelope::Refuse(Refusal::CodeLimit);
+    }
+    Transaction transaction(services.database);
     std::optional<User> user = UserStore::ByEmail(transaction, *email);
     if (!user) {
         return transaction.Refuse(Refusal::UserNotFound);
@@ -139,36 +154,52 @@ Envelope UserRoutes::SendCode(const FormFields& fields)
     if (user->status == UserStatus::Banned) {
         return transaction.Refuse(Refusal::UserBanned);
     }
+    if (!services.limits.codesPerAccount.Take(std::to_string(user->id))) {
+        return transaction.Refuse(Refusal::CodeLimit);
+    }
     CodePurpose purpose = user->status == UserStatus::Active ? CodePurpose::AccountChange : CodePurpose::Activation;
-    std::string code = codes.Issue(transaction, user->id, purpose);
-    if (!transaction.Commit() || !outbox.Send(user->email, purpose, code)) {
+    std::string code = services.codes.Issue(transaction, user->id, purpose);
+    if (!transaction.Commit() || !services.outbox.Send(user->email, purpose, code)) {
         return Envelope::Refuse(Refusal::Server);
     }
     return Envelope::Success();
 }
 
-Envelope UserRoutes::UpdatePassword(const FormFields& fields)
+Envelope UserRoutes::UpdatePassword(const FormFields& fields, const std::string& address)
 {
     std::optional<std::string> code = fields.Text("code", FieldRules::fieldLength);
     std::optional<std::string> password = fields.Text("password", FieldRules::fieldLength);
     if (!code || !password) {
         return Envelope::Refuse(Refusal::Request);
     }
-    std::variant<std::string, Refusal> hash = hasher.HashNew(*password);
+    // The code alone names the account, so a miss counts against no account's tries: misses are
+    // slowed per client and over all clients instead. Every try is a miss until it proves otherwise.
+    GuessBackoff& guesses = services.limits.resetGuesses;
+    if (!guesses.Admit(address)) {
+        return Envelope::Refuse(Refusal::CodeAttempts);
+    }
+    std::variant<std::string, Refusal> hash = services.hasher.HashNew(*password);
     if (const Refusal* refusal = std::get_if<Refusal>(&hash)) {
+        guesses.Refund(address);
         return Envelope::Refuse(*refusal);
     }
-    Transaction transaction(database);
-    std::variant<std::int64_t, Refusal> owner = codes.Claim(transaction, *code);
+    Transaction transaction(services.database);
+    std::variant<std::int64_t, Refusal> owner = services.codes.Claim(transaction, *code);
     if (const Refusal* refusal = std::get_if<Refusal>(&owner)) {
+        if (*refusal != Refusal::CodeInvalid) {
+            guesses.Refund(address);
+        }
         return transaction.RefuseKeeping(*refusal);
     }
+    guesses.Refund(address);
     std::optional<User> user = UserStore::ById(transaction, std::get<std::int64_t>(owner));
     if (!user || user->status == UserStatus::Banned) {
         return transaction.RefuseKeeping(user ? Refusal::UserBanned : Refusal::CodeInvalid);
     }
-    // Tokens stay valid: the game keeps playing with its token after changing the password.
+    // A reset is how a player takes an account back from whoever knew the old password, so every
+    // session ends with it; the game reaches this form only while signed out.
     UserStore::SetPasswordHash(transaction, user->id, std::get<std::string>(hash));
+    TokenService::RevokeAll(transaction, user->id);
     return transaction.Finish(Envelope::Success());
 }
 

@@ -2,34 +2,30 @@
 #pragma once
 
 #include "server/Envelope.h"
+#include "server/RouteServices.h"
+
+#include <string>
 
 namespace backend {
 
-class CodeService;
-class Database;
 class FormFields;
-class Outbox;
-class PasswordHasher;
 class Router;
 
 // The account operations that need no token: sign-in by e-mail or device, registration, sending a code,
 // and the password reset by code. Owned by BackendServer; holds references to its services.
 class UserRoutes {
 public:
-    UserRoutes(Database& database, const PasswordHasher& hasher, const CodeService& codes, Outbox& outbox);
+    explicit UserRoutes(const RouteServices& services);
     void Bind(Router& router);
 
 private:
     Envelope Login(const FormFields& fields);
-    Envelope LoginGuest(const FormFields& fields);
+    Envelope LoginGuest(const FormFields& fields, const std::string& address);
     Envelope Register(const FormFields& fields);
-    Envelope SendCode(const FormFields& fields);
-    Envelope UpdatePassword(const FormFields& fields);
+    Envelope SendCode(const FormFields& fields, const std::string& address);
+    Envelope UpdatePassword(const FormFields& fields, const std::string& address);
 
-    Database& database;
-    const PasswordHasher& hasher;
-    const CodeService& codes;
-    Outbox& outbox;
+    RouteServices services;
 };
 
 } // namespace backend

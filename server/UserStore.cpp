@@ -102,6 +102,14 @@ void UserStore::SetEmail(Transaction& transaction, std::int64_t id, std::string_
     transaction.Prepare("UPDATE users SET email = ?2 WHERE id = ?1").Bind(1, id).Bind(2, email).Run();
 }
 
+void UserStore::SetIdentifier(Transaction& transaction, std::int64_t id, const SecretDigest::Bytes& identifier)
+{
+    transaction.Prepare("UPDATE users SET identifier_digest = ?2 WHERE id = ?1")
+        .Bind(1, id)
+        .Bind(2, std::span<const unsigned char>(identifier))
+        .Run();
+}
+
 void UserStore::SetPasswordHash(Transaction& transaction, std::int64_t id, std::string_view hash)
 {
     transaction.Prepare("UPDATE users SET password_hash = ?2 WHERE id = ?1").Bind(1, id).Bind(2, hash).Run();

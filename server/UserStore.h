@@ -27,6 +27,7 @@ public:
     static void SetNickname(Transaction& transaction, std::int64_t id, std::string_view nickname);
     static void SetAvatar(Transaction& transaction, std::int64_t id, std::string_view avatar);
     static void SetEmail(Transaction& transaction, std::int64_t id, std::string_view email);
+    static void SetIdentifier(Transaction& transaction, std::int64_t id, const SecretDigest::Bytes& identifier);
     static void SetPasswordHash(Transaction& transaction, std::int64_t id, std::string_view hash);
     // A guest becomes a player with an e-mail and a password, still to be confirmed by a code, and loses
     // its device sign-in.

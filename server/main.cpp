@@ -89,11 +89,11 @@ int main(int argc, char** argv)
     UseStderrLog();
     engine::Result<backend::ServerOptions> options = backend::ServerOptions::Parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "pibo-backend: %s\n%s", options.error().c_str(), backend::ServerOptions::Usage());
+        std::fprintf(stderr, "pibo-backend: %s\nRun pibo-backend --help for the options.\n", options.error().c_str());
         return 2;
     }
     if (options->help) {
-        std::fputs(backend::ServerOptions::Usage(), stdout);
+        std::fputs(backend::ServerOptions::Usage().c_str(), stdout);
         return 0;
     }
     if (sodium_init() < 0) {

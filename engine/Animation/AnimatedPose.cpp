@@ -14,6 +14,8 @@ namespace {
 
 unsigned Bit(AnimatedProperty property) { return 1u << static_cast<unsigned>(property); }
 
+constexpr unsigned AllProperties = 0x7u;
+
 // A part is named by a slash path from the model ("Body/Head") or, more loosely, by its own name
 // anywhere under the model (the first one depth first).
 Transform* FindPart(Transform* root, const std::string& name)
@@ -35,6 +37,15 @@ Transform* FindPart(Transform* root, const std::string& name)
     return search(root);
 }
 
+float ClipTime(const AnimationClip& clip, float seconds)
+{
+    float length = clip.length();
+    if (length <= 0.0f) {
+        return 0.0f;
+    }
+    return clip.loop() ? std::fmod(seconds, length) : std::min(seconds, length);
+}
+
 } // namespace
 
 AnimatedPose::Rest* AnimatedPose::Find(Transform* root, const std::string& name)
@@ -47,7 +58,11 @@ AnimatedPose::Rest* AnimatedPose::Find(Transform* root, const std::string& name)
     if (part == nullptr) {
         return nullptr;
     }
-    Rest rest{part, part->localPosition(), part->localRotation(), part->localScale(), 0};
+    Rest rest;
+    rest.part = part;
+    rest.position = part->localPosition();
+    rest.rotation = part->localRotation();
+    rest.scale = part->localScale();
     return &(parts[name] = rest);
 }
 
@@ -69,50 +84,75 @@ void AnimatedPose::Restore(Rest& rest, unsigned properties)
     rest.moved &= ~properties;
 }
 
-void AnimatedPose::Apply(Transform* root, const AnimationClip* clip, float seconds)
+void AnimatedPose::Sample(Transform* root, Source source, int slot)
 {
-    if (clip != lastClip) {
-        for (auto& [name, rest] : parts) {
-            unsigned kept = 0;
-            if (clip != nullptr) {
-                for (const AnimationClip::Track& track : clip->tracks()) {
-                    if (track.part == name) {
-                        kept |= Bit(track.property);
-                    }
-                }
-            }
-            Restore(rest, ~kept);
-        }
-        lastClip = clip;
-    }
-    if (clip == nullptr) {
+    if (source.clip == nullptr) {
         return;
     }
-    float length = clip->length();
-    float at = length <= 0.0f ? 0.0f : clip->loop() ? std::fmod(seconds, length) : std::min(seconds, length);
-    for (const AnimationClip::Track& track : clip->tracks()) {
+    const float at = ClipTime(*source.clip, source.seconds);
+    for (const AnimationClip::Track& track : source.clip->tracks()) {
         Rest* rest = Find(root, track.part);
         if (rest == nullptr) {
             continue;
         }
-        Transform* part = rest->part.get();
-        Vector3 value = AnimationClip::Sample(track, at);
+        Sampled& sampled = rest->sampled[slot];
         switch (track.property) {
-        case AnimatedProperty::Position: part->localPosition(value); break;
-        case AnimatedProperty::Rotation: part->localRotation(QuaternionFromEuler(value)); break;
-        case AnimatedProperty::Scale: part->localScale(value); break;
+        case AnimatedProperty::Position: sampled.position = AnimationClip::Sample(track, at); break;
+        case AnimatedProperty::Rotation: sampled.rotation = AnimationClip::SampleRotation(track, at); break;
+        case AnimatedProperty::Scale: sampled.scale = AnimationClip::Sample(track, at); break;
         }
-        rest->moved |= Bit(track.property);
+        sampled.set |= Bit(track.property);
+    }
+}
+
+void AnimatedPose::Apply(Transform* root, const AnimationClip* clip, float seconds)
+{
+    Blend(root, {}, {clip, seconds}, 1.0f);
+}
+
+void AnimatedPose::Blend(Transform* root, Source from, Source to, float weight)
+{
+    weight = std::clamp(weight, 0.0f, 1.0f);
+    if (weight < 1.0f) {
+        Sample(root, from, 0);
+    }
+    Sample(root, to, 1);
+    for (auto& [name, rest] : parts) {
+        Sampled& a = rest.sampled[0];
+        Sampled& b = rest.sampled[1];
+        const unsigned driven = (weight < 1.0f ? a.set : 0u) | b.set;
+        Transform* part = rest.part.get();
+        if (part != nullptr && driven != 0) {
+            // A property one clip leaves alone blends from or to where the part rests.
+            if (driven & Bit(AnimatedProperty::Position)) {
+                Vector3 start = a.set & Bit(AnimatedProperty::Position) ? a.position : rest.position;
+                Vector3 end = b.set & Bit(AnimatedProperty::Position) ? b.position : rest.position;
+                part->localPosition(start + (end - start) * weight);
+            }
+            if (driven & Bit(AnimatedProperty::Rotation)) {
+                Quaternion start = a.set & Bit(AnimatedProperty::Rotation) ? a.rotation : rest.rotation;
+                Quaternion end = b.set & Bit(AnimatedProperty::Rotation) ? b.rotation : rest.rotation;
+                part->localRotation(weight >= 1.0f ? end : glm::normalize(glm::slerp(start, end, weight)));
+            }
+            if (driven & Bit(AnimatedProperty::Scale)) {
+                Vector3 start = a.set & Bit(AnimatedProperty::Scale) ? a.scale : rest.scale;
+                Vector3 end = b.set & Bit(AnimatedProperty::Scale) ? b.scale : rest.scale;
+                part->localScale(start + (end - start) * weight);
+            }
+        }
+        Restore(rest, AllProperties & ~driven);
+        rest.moved |= driven;
+        a.set = 0;
+        b.set = 0;
     }
 }
 
 void AnimatedPose::RestoreAll()
 {
     for (auto& [name, rest] : parts) {
-        Restore(rest, ~0u);
+        Restore(rest, AllProperties);
     }
     parts.clear();
-    lastClip = nullptr;
 }
 
 } // namespace engine

@@ -107,7 +107,12 @@ void Animator::Evaluate(float deltaTime)
     std::vector<std::string> fired;
     machine.Update(deltaTime, fired);
     const AnimatorState* state = machine.currentState();
-    pose.Apply(transform(), state != nullptr ? state->clip.get() : nullptr, machine.stateSeconds());
+    const AnimatedPose::Source current{state != nullptr ? state->clip.get() : nullptr, machine.stateSeconds()};
+    if (const AnimatorState* fading = machine.fadingState()) {
+        pose.Blend(transform(), {fading->clip.get(), machine.fadingSeconds()}, current, machine.fadeWeight());
+    } else {
+        pose.Apply(transform(), current.clip, current.seconds);
+    }
     for (const std::string& name : fired) {
         onAnimationEvent.Raise(name);
     }

@@ -3,6 +3,8 @@
 
 #include "engine/Core/Log.h"
 
+#include <algorithm>
+
 namespace engine {
 
 AnimatorController& AnimatorController::AddBool(std::string name, bool defaultValue)
@@ -32,7 +34,8 @@ int AnimatorController::AddState(std::string name, std::shared_ptr<const Animati
 }
 
 bool AnimatorController::AddTransition(std::string_view from, std::string_view to,
-                                       std::vector<AnimatorCondition> conditions, bool hasExitTime, float exitTime)
+                                       std::vector<AnimatorCondition> conditions, bool hasExitTime, float exitTime,
+                                       float duration)
 {
     int source = FindState(from);
     int destination = FindState(to);
@@ -41,18 +44,19 @@ bool AnimatorController::AddTransition(std::string_view from, std::string_view t
         return false;
     }
     stateList[static_cast<size_t>(source)].transitions.push_back(
-        {destination, std::move(conditions), hasExitTime, exitTime});
+        {destination, std::move(conditions), hasExitTime, exitTime, std::max(0.0f, duration)});
     return true;
 }
 
-bool AnimatorController::AddAnyStateTransition(std::string_view to, std::vector<AnimatorCondition> conditions)
+bool AnimatorController::AddAnyStateTransition(std::string_view to, std::vector<AnimatorCondition> conditions,
+                                               float duration)
 {
     int destination = FindState(to);
     if (destination < 0) {
         Log::Warning("AnimatorController: no state \"{}\" for a transition from any state", to);
         return false;
     }
-    anyState.push_back({destination, std::move(conditions), false, 1.0f});
+    anyState.push_back({destination, std::move(conditions), false, 1.0f, std::max(0.0f, duration)});
     return true;
 }
 

@@ -30,12 +30,14 @@ struct AnimatorCondition {
 };
 
 // Taken when every condition holds and, with an exit time, once the state has played that share of
-// its clip. A transition with an exit time and no conditions leaves when the clip reaches it.
+// its clip. A transition with an exit time and no conditions leaves when the clip reaches it. With a
+// duration, the old state's pose fades into the new one's over that many seconds.
 struct AnimatorTransition {
     int destination = -1;
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
     float exitTime = 1.0f;
+    float duration = 0.0f;
 };
 
 struct AnimatorState {
@@ -55,10 +57,10 @@ public:
     int AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1.0f);
     // Both return false, adding nothing, when a state name is unknown.
     bool AddTransition(std::string_view from, std::string_view to, std::vector<AnimatorCondition> conditions,
-                       bool hasExitTime = false, float exitTime = 1.0f);
+                       bool hasExitTime = false, float exitTime = 1.0f, float duration = 0.0f);
     // Checked before the current state's own transitions, from whichever state is playing; never
     // re-enters the state that is already playing.
-    bool AddAnyStateTransition(std::string_view to, std::vector<AnimatorCondition> conditions);
+    bool AddAnyStateTransition(std::string_view to, std::vector<AnimatorCondition> conditions, float duration = 0.0f);
 
     int FindState(std::string_view name) const;
     int FindParameter(std::string_view name) const;

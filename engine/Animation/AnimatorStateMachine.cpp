@@ -105,8 +105,26 @@ void AnimatorStateMachine::Take(const AnimatorTransition& transition)
             }
         }
     }
+    if (transition.duration > 0.0f && state >= 0) {
+        previous = state;
+        previousSeconds = seconds;
+        fadeElapsed = 0.0f;
+        fadeDuration = transition.duration;
+    } else {
+        previous = -1;
+    }
     state = transition.destination;
     seconds = 0.0f;
+}
+
+const AnimatorState* AnimatorStateMachine::fadingState() const
+{
+    return previous >= 0 ? &source->states()[static_cast<size_t>(previous)] : nullptr;
+}
+
+float AnimatorStateMachine::fadeWeight() const
+{
+    return previous >= 0 && fadeDuration > 0.0f ? std::clamp(fadeElapsed / fadeDuration, 0.0f, 1.0f) : 1.0f;
 }
 
 void AnimatorStateMachine::Update(float deltaTime, std::vector<std::string>& firedEvents)
@@ -137,6 +155,13 @@ void AnimatorStateMachine::Update(float deltaTime, std::vector<std::string>& fir
 
     if (deltaTime <= 0.0f) {
         return;
+    }
+    if (const AnimatorState* fading = fadingState()) {
+        previousSeconds += deltaTime * std::max(0.0f, fading->speed);
+        fadeElapsed += deltaTime;
+        if (fadeElapsed >= fadeDuration) {
+            previous = -1;
+        }
     }
     float before = normalizedTime();
     seconds += deltaTime * std::max(0.0f, current->speed);

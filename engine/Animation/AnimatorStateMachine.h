@@ -30,6 +30,11 @@ public:
     const AnimatorController* controller() const { return source.get(); }
     const AnimatorState* currentState() const;
     float stateSeconds() const { return seconds; }
+    // During a cross-fade: the state fading out (null otherwise), how far it has played, and the
+    // current state's share of the pose (1 when no fade is under way).
+    const AnimatorState* fadingState() const;
+    float fadingSeconds() const { return previousSeconds; }
+    float fadeWeight() const;
     // Share of the clip played since the state was entered; past 1 once it has looped or ended.
     float normalizedTime() const;
 
@@ -43,6 +48,10 @@ private:
     std::vector<bool> values;
     int state = -1;
     float seconds = 0.0f;
+    int previous = -1;
+    float previousSeconds = 0.0f;
+    float fadeElapsed = 0.0f;
+    float fadeDuration = 0.0f;
 };
 
 } // namespace engine

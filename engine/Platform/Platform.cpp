@@ -37,6 +37,30 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
     return true;
 }
 
+Status StartXdgOpen(const std::string& url)
+{
+    std::string program = "xdg-open";
+    std::string address(url);
+    char* argv[] = {program.data(), address.data(), nullptr};
+    pid_t child = 0;
+    if (int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ); error != 0) {
+        Log::Error("Platform: cannot start xdg-open (error {})", error);
+        return Status::Fail("cannot start xdg-open");
+    }
+    // Reap the opener when it ends so it never lingers as a zombie; nothing waits on this.
+    std::thread([child] {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }).detach();
+    return Status::Ok();
+}
+
+Platform::LinkOpener& CurrentLinkOpener()
+{
+    static Platform::LinkOpener opener;
+    return opener;
+}
+
 } // namespace
 
 std::string Platform::ApplicationVersion()
@@ -77,20 +101,14 @@ Status Platform::OpenUrl(std::string_view url)
         Log::Warning("Platform: refused to open an address that is not http or https");
         return Status::Fail("only http and https addresses are opened");
     }
-    std::string program = "xdg-open";
-    std::string address(url);
-    char* argv[] = {program.data(), address.data(), nullptr};
-    pid_t child = 0;
-    if (int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, argv, environ); error != 0) {
-        Log::Error("Platform: cannot start xdg-open (error {})", error);
-        return Status::Fail("cannot start xdg-open");
-    }
-    // Reap the opener when it ends so it never lingers as a zombie; nothing waits on this.
-    std::thread([child] {
-        int status = 0;
-        waitpid(child, &status, 0);
-    }).detach();
-    return Status::Ok();
+    const std::string address(url);
+    const LinkOpener& opener = CurrentLinkOpener();
+    return opener ? opener(address) : StartXdgOpen(address);
+}
+
+void Platform::linkOpener(LinkOpener opener)
+{
+    CurrentLinkOpener() = std::move(opener);
 }
 
 void Platform::Quit()

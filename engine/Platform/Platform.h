@@ -3,6 +3,7 @@
 
 #include "engine/Core/Result.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,18 @@ public:
     // The running platform's identifier, as configuration records name it ("Linux").
     static std::string Identifier();
 
+    // What hands a checked address to the desktop. The default starts `xdg-open`.
+    using LinkOpener = std::function<Status(const std::string& url)>;
+
     // Opens an http or https address in the desktop's browser. Any other scheme, a malformed address or
-    // one with blanks or control characters is refused. The address reaches `xdg-open` as one argument
-    // of an argument vector, never through a shell. Success means the opener was started.
+    // one with blanks or control characters is refused before the link opener sees it. The address
+    // reaches `xdg-open` as one argument of an argument vector, never through a shell. Success means the
+    // opener was started.
     static Status OpenUrl(std::string_view url);
     static bool IsOpenableUrl(std::string_view url);
+    // Replaces the link opener (tests record the addresses instead of starting a browser); an empty one
+    // restores the default. Main thread only.
+    static void linkOpener(LinkOpener opener);
 
     // Asks the application loop to end after the current frame; the loop reads quitRequested().
     static void Quit();

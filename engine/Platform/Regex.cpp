@@ -18,4 +18,14 @@ bool Regex::IsMatch(std::string_view text, std::string_view pattern)
     }
 }
 
+Status Regex::Check(std::string_view pattern)
+{
+    try {
+        std::regex expression(pattern.begin(), pattern.end(), std::regex::ECMAScript);
+        return Status::Ok();
+    } catch (const std::regex_error& error) {
+        return Status::Fail(error.what());
+    }
+}
+
 } // namespace engine

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/Core/Result.h"
+
 #include <string_view>
 
 namespace engine {
@@ -11,6 +13,8 @@ public:
     // Whether the pattern matches somewhere in text; anchors in the pattern make it a whole match.
     // An invalid pattern, or one too complex to run, logs once per call and gives false.
     static bool IsMatch(std::string_view text, std::string_view pattern);
+    // Whether the pattern compiles, with the reason when it does not; logs nothing.
+    static Status Check(std::string_view pattern);
 };
 
 } // namespace engine

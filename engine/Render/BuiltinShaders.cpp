@@ -4,24 +4,43 @@
 namespace engine {
 namespace {
 
-constexpr const char* MeshVertex = R"(#version 330 core
+constexpr const char* MeshVertexTemplate = R"(#version 330 core
 in vec3 aPosition;
 in vec3 aNormal;
 in vec2 aUv;
+in vec4 aColor;
+in vec2 aUv2;
+in vec4 aJoints;
+in vec4 aWeights;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
 uniform mat4 uShadowMatrix;
+uniform int uSkinned;
+uniform mat4 uJoints[MAX_JOINTS];
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vUv2;
+out vec4 vColor;
 out vec4 vShadow;
 void main()
 {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 position = vec4(aPosition, 1.0);
+    vec3 normal = aNormal;
+    float weight = aWeights.x + aWeights.y + aWeights.z + aWeights.w;
+    if (uSkinned != 0 && weight > 0.0) {
+        mat4 skin = aWeights.x * uJoints[int(aJoints.x)] + aWeights.y * uJoints[int(aJoints.y)]
+                  + aWeights.z * uJoints[int(aJoints.z)] + aWeights.w * uJoints[int(aJoints.w)];
+        position = skin * position;
+        normal = mat3(skin) * normal;
+    }
+    vec4 world = uModel * position;
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = uNormalMatrix * normal;
     vUv = aUv;
+    vUv2 = aUv2;
+    vColor = aColor;
     vShadow = uShadowMatrix * world;
     gl_Position = uViewProjection * world;
 }
@@ -42,6 +61,8 @@ uniform int uShadows;
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vUv2;
+in vec4 vColor;
 in vec4 vShadow;
 out vec4 fragColor;
 
@@ -84,7 +105,7 @@ uniform vec4 _Color;
 uniform sampler2D _MainTex;
 void main()
 {
-    vec4 albedo = _Color * texture(_MainTex, vUv);
+    vec4 albedo = _Color * texture(_MainTex, vUv) * vColor;
     fragColor = vec4(albedo.rgb * Light(vNormal), albedo.a);
 }
 )";
@@ -94,12 +115,15 @@ uniform vec4 _Color;
 uniform sampler2D _Base_Color;
 uniform sampler2D _Chest_Alpha;
 uniform sampler2D _Legs_Alpha;
+uniform int uMaskUv2;
 void main()
 {
-    if (texture(_Chest_Alpha, vUv).a < 0.5 || texture(_Legs_Alpha, vUv).a < 0.5) {
+    // A model that marks its body regions in a second texture space is masked there.
+    vec2 maskUv = uMaskUv2 != 0 ? vUv2 : vUv;
+    if (texture(_Chest_Alpha, maskUv).a < 0.5 || texture(_Legs_Alpha, maskUv).a < 0.5) {
         discard;
     }
-    vec4 albedo = _Color * texture(_Base_Color, vUv);
+    vec4 albedo = _Color * texture(_Base_Color, vUv) * vColor;
     fragColor = vec4(albedo.rgb * Light(vNormal), albedo.a);
 }
 )";
@@ -108,10 +132,11 @@ constexpr const char* UnlitFragment = R"(#version 330 core
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 in vec2 vUv;
+in vec4 vColor;
 out vec4 fragColor;
 void main()
 {
-    fragColor = _Color * texture(_MainTex, vUv);
+    fragColor = _Color * texture(_MainTex, vUv) * vColor;
 }
 )";
 
@@ -153,18 +178,21 @@ void main()
 
 std::optional<BuiltinShaders::Source> BuiltinShaders::Find(std::string_view name)
 {
+    std::string meshVertex = MeshVertexTemplate;
+    const std::string joints = "MAX_JOINTS";
+    meshVertex.replace(meshVertex.find(joints), joints.size(), std::to_string(MaximumJoints));
     const std::string lit = std::string("#version 330 core\n") + LitFragmentBody;
     if (name == "Standard") {
-        return Source{MeshVertex, lit + StandardFragment};
+        return Source{meshVertex, lit + StandardFragment};
     }
     if (name == "Character") {
-        return Source{MeshVertex, lit + CharacterFragment};
+        return Source{meshVertex, lit + CharacterFragment};
     }
     if (name == "Unlit") {
-        return Source{MeshVertex, UnlitFragment};
+        return Source{meshVertex, UnlitFragment};
     }
     if (name == "Hidden/ShadowDepth") {
-        return Source{MeshVertex, DepthFragment};
+        return Source{meshVertex, DepthFragment};
     }
     if (name == "Hidden/Quad") {
         return Source{QuadVertex, QuadFragment};

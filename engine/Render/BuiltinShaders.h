@@ -18,6 +18,8 @@ public:
     static std::optional<Source> Find(std::string_view name);
     // How many point lamps a lit shader takes at once; the renderer picks the nearest.
     static constexpr int MaximumPointLights = 8;
+    // How many bones a skinned mesh may have; the renderer draws a mesh with more rigid.
+    static constexpr int MaximumJoints = 64;
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/Platform/Screen.h"
 #include "engine/Render/BuiltinShaders.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/FontTextMeasure.h"
 #include "engine/Render/GLContextGeneration.h"
 #include "engine/Render/Light.h"
 #include "engine/Render/Material.h"
@@ -14,6 +15,7 @@
 #include "engine/Render/ProceduralTexture.h"
 #include "engine/Render/RenderRegistry.h"
 #include "engine/Render/Shader.h"
+#include "engine/Render/SkinnedMeshRenderer.h"
 #include "engine/Render/Texture.h"
 #include "engine/Render/UIPainter.h"
 #include "engine/Scene/GameObject.h"
@@ -37,6 +39,25 @@ Vector3 Rgb(Color color, float intensity = 1.0f)
     return Vector3(color.r, color.g, color.b) * intensity;
 }
 
+// The joint matrices of a skinned renderer whose mesh carries weights, or none: then it draws rigid.
+const std::vector<Matrix4>* SkinOf(MeshRenderer& renderer)
+{
+    auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer);
+    if (skinned == nullptr || !renderer.mesh()->skinned() || skinned->bones().empty() ||
+        skinned->bones().size() > static_cast<std::size_t>(BuiltinShaders::MaximumJoints)) {
+        return nullptr;
+    }
+    return &skinned->JointMatrices();
+}
+
+void SetSkin(const Shader& shader, const std::vector<Matrix4>* joints)
+{
+    shader.Set("uSkinned", joints != nullptr ? 1 : 0);
+    if (joints != nullptr) {
+        shader.Set("uJoints", *joints);
+    }
+}
+
 } // namespace
 
 struct GLRenderer::Lighting {
@@ -54,15 +75,7 @@ GLRenderer::GLRenderer() : ui(std::make_unique<UIPainter>(textCache, quads))
     // shared primitives and shaders) must not reach for its GL names.
     quitHook = Application::AddQuitHook([] { GLContextGeneration::Advance(); });
     // Layout measures text as this renderer draws it: canvas units measured at one pixel per unit.
-    previousMeasure = TextMeasure::SetFunction([](const std::string& text, const TextMeasureRequest& request) {
-        TextLayout layout;
-        layout.family = request.font;
-        layout.pixelSize = std::max(1, request.size);
-        layout.style = {HasStyle(request.style, FontStyle::Bold), HasStyle(request.style, FontStyle::Italic),
-                        HasStyle(request.style, FontStyle::Underline)};
-        layout.maxWidth = request.maxWidth > 0.0f ? static_cast<int>(std::floor(request.maxWidth)) : 0;
-        return TextRasterizer::Measure(text, layout);
-    });
+    previousMeasure = TextMeasure::SetFunction(FontTextMeasure::Function());
 }
 
 GLRenderer::~GLRenderer()
@@ -206,6 +219,7 @@ void GLRenderer::DrawShadowMap(const Camera& camera, const Light& sun, const std
                 continue;
             }
             depth->Set("uModel", renderer->transform()->localToWorldMatrix());
+            SetSkin(*depth, SkinOf(*renderer));
             const std::size_t parts = std::min(renderer->mesh()->submeshes().size(), renderer->sharedMaterials().size());
             for (std::size_t i = 0; i < parts; ++i) {
                 const auto& material = renderer->sharedMaterials()[i];
@@ -250,10 +264,16 @@ void GLRenderer::DrawMesh(MeshRenderer& renderer, const Matrix4& viewProjection,
     }
 
     const std::size_t parts = std::min(mesh->submeshes().size(), renderer.sharedMaterials().size());
+    const std::vector<Matrix4>* joints = nullptr;
+    bool jointsWorkedOut = false;
     for (std::size_t i = 0; i < parts; ++i) {
         const auto& material = renderer.sharedMaterials()[i];
         if (!material || !material->shader() || (material->blendMode() == BlendMode::Transparent) != transparent) {
             continue;
+        }
+        if (!jointsWorkedOut) {
+            joints = SkinOf(renderer);
+            jointsWorkedOut = true;
         }
         const Shader& shader = *material->shader();
         if (!shader.Use()) {
@@ -271,6 +291,8 @@ void GLRenderer::DrawMesh(MeshRenderer& renderer, const Matrix4& viewProjection,
         shader.Set("uPointRange", lampRanges);
         shader.Set("uShadowMatrix", lighting.shadowMatrix);
         shader.Set("uShadows", lighting.shadowed ? 1 : 0);
+        shader.Set("uMaskUv2", mesh->hasSecondUv() ? 1 : 0);
+        SetSkin(shader, joints);
         material->Apply();
         if (lighting.shadowed) {
             shadowMap.BindTexture(ShadowUnit);

@@ -52,7 +52,18 @@ Mesh::~Mesh()
         glDeleteVertexArrays(1, &vertexArray);
         glDeleteBuffers(1, &vertexBuffer);
         glDeleteBuffers(1, &indexBuffer);
+        glDeleteBuffers(1, &skinBuffer);
     }
+}
+
+bool Mesh::SetSkin(std::vector<VertexSkin> skin)
+{
+    if (skin.size() != vertexData.size()) {
+        return false;
+    }
+    skinData = std::move(skin);
+    dirty = true;
+    return true;
 }
 
 void Mesh::RecalculateNormals()
@@ -83,6 +94,7 @@ void Mesh::Upload() const
         glGenVertexArrays(1, &vertexArray);
         glGenBuffers(1, &vertexBuffer);
         glGenBuffers(1, &indexBuffer);
+        glGenBuffers(1, &skinBuffer);
     }
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -99,6 +111,27 @@ void Mesh::Upload() const
                           reinterpret_cast<const void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv2)));
+    if (skinData.empty()) {
+        // A rigid mesh reads the attributes' constant values: joint 0 at weight 0, which the skinning
+        // shader treats as no skin.
+        glDisableVertexAttribArray(5);
+        glDisableVertexAttribArray(6);
+        glVertexAttrib4f(6, 0.0f, 0.0f, 0.0f, 0.0f);
+    } else {
+        glBindBuffer(GL_ARRAY_BUFFER, skinBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skinData.size() * sizeof(VertexSkin)), skinData.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(5);
+        glVertexAttribPointer(5, 4, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(VertexSkin),
+                              reinterpret_cast<const void*>(offsetof(VertexSkin, joints)));
+        glEnableVertexAttribArray(6);
+        glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(VertexSkin),
+                              reinterpret_cast<const void*>(offsetof(VertexSkin, weights)));
+    }
     dirty = false;
 }
 

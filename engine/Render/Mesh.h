@@ -14,6 +14,14 @@ struct Vertex {
     Vector3 position;
     Vector3 normal;
     Vector2 uv;
+    Vector4 color{1.0f}; // multiplies the material's colour; models carry baked shading here
+    Vector2 uv2{0.0f};   // a second texture space, where a mesh has one (see Mesh::hasSecondUv)
+};
+
+// Up to four joints (indices into the skin's bones) and their weights, summing to one.
+struct VertexSkin {
+    std::uint16_t joints[4] = {0, 0, 0, 0};
+    Vector4 weights{0.0f};
 };
 
 // Triangles in memory, copied to GL on first draw and again after they change. A mesh may have several
@@ -46,6 +54,15 @@ public:
     // Smooth normals from the triangles (area weighted), for meshes built in code without them.
     void RecalculateNormals();
 
+    // Skin weights, one per vertex, for meshes a SkinnedMeshRenderer draws; a list of another length
+    // is refused (false) and the mesh stays rigid.
+    bool SetSkin(std::vector<VertexSkin> skin);
+    const std::vector<VertexSkin>& skin() const { return skinData; }
+    bool skinned() const { return !skinData.empty(); }
+    // Whether uv2 holds a texture space of its own; masks are sampled there when it does.
+    bool hasSecondUv() const { return secondUv; }
+    void hasSecondUv(bool value) { secondUv = value; }
+
     // Draws one submesh with the current program. Needs a current GL context.
     void Draw(std::size_t submesh) const;
 
@@ -58,11 +75,14 @@ private:
     std::vector<Vertex> vertexData;
     std::vector<std::uint32_t> indexData;
     std::vector<Submesh> parts;
+    std::vector<VertexSkin> skinData;
+    bool secondUv = false;
     Vector3 lower{0.0f};
     Vector3 upper{0.0f};
     mutable unsigned int vertexArray = 0;
     mutable unsigned int vertexBuffer = 0;
     mutable unsigned int indexBuffer = 0;
+    mutable unsigned int skinBuffer = 0;
     mutable std::uint64_t generation = 0;
     mutable bool dirty = true;
 };

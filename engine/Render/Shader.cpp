@@ -77,6 +77,9 @@ bool Shader::Build() const
     glBindAttribLocation(program, 1, "aNormal");
     glBindAttribLocation(program, 2, "aUv");
     glBindAttribLocation(program, 3, "aColor");
+    glBindAttribLocation(program, 4, "aUv2");
+    glBindAttribLocation(program, 5, "aJoints");
+    glBindAttribLocation(program, 6, "aWeights");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
@@ -198,6 +201,13 @@ void Shader::Set(std::string_view uniform, const std::vector<float>& values) con
 {
     if (int at = Location(uniform); at >= 0 && !values.empty()) {
         glUniform1fv(at, static_cast<GLsizei>(values.size()), values.data());
+    }
+}
+
+void Shader::Set(std::string_view uniform, const std::vector<Matrix4>& values) const
+{
+    if (int at = Location(uniform); at >= 0 && !values.empty()) {
+        glUniformMatrix4fv(at, static_cast<GLsizei>(values.size()), GL_FALSE, glm::value_ptr(values.front()));
     }
 }
 

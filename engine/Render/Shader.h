@@ -52,6 +52,7 @@ public:
     void Set(std::string_view uniform, const glm::mat3& value) const;
     void Set(std::string_view uniform, const std::vector<Vector3>& values) const;
     void Set(std::string_view uniform, const std::vector<float>& values) const;
+    void Set(std::string_view uniform, const std::vector<Matrix4>& values) const;
 
 private:
     Shader(std::string name, std::string vertex, std::string fragment)

@@ -166,12 +166,13 @@ TextStyle StyleOf(FontStyle style)
 void DrawText(QuadBatch& batch, TextRasterizer& cache, const Text& text, const Frame& frame, float pixelsPerUnit)
 {
     const std::string shown = text.displayText();
-    if (shown.empty() || text.fontSize() <= 0) {
+    const int fontSize = text.FittedFontSize({frame.local.width, frame.local.height});
+    if (shown.empty() || fontSize <= 0) {
         return;
     }
     TextLayout layout;
     layout.family = text.font();
-    layout.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize()) * pixelsPerUnit)));
+    layout.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelsPerUnit)));
     layout.style = StyleOf(text.fontStyle());
     layout.maxWidth = text.wrapping() ? static_cast<int>(std::floor(frame.local.width * pixelsPerUnit)) : 0;
     const Vector2 fraction = AlignmentFraction(text.alignment());

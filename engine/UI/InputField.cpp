@@ -4,8 +4,10 @@
 #include "engine/Input/Input.h"
 #include "engine/UI/EventSystem.h"
 #include "engine/UI/Graphic.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -109,6 +111,15 @@ void InputField::DeactivateInputField()
 void InputField::textComponent(Handle<Text> value)
 {
     textView = value;
+    if (Text* view = textView.get()) {
+        textAlignment = view->alignment();
+    }
+    ShowText();
+}
+
+void InputField::caret(Handle<Graphic> value)
+{
+    caretView = value;
     ShowText();
 }
 
@@ -167,6 +178,7 @@ void InputField::OnSelect()
     }
     focused = true;
     Input::SetTextInputActive(true);
+    ShowText();
 }
 
 void InputField::OnDeselect()
@@ -244,17 +256,39 @@ void InputField::EndEdit()
     }
     focused = false;
     Input::SetTextInputActive(false);
+    ShowText();
     ended.Invoke(content);
 }
 
 void InputField::ShowText()
 {
-    if (Text* view = textView.get()) {
+    Text* view = textView.get();
+    if (view != nullptr) {
         view->text(displayText());
     }
     if (Graphic* hint = placeholderView.get()) {
         hint->enabled(content.empty());
     }
+    if (view == nullptr || view->rectTransform() == nullptr) {
+        return;
+    }
+    const float room = view->rectTransform()->rect().width;
+    const float wanted = view->PreferredSize().x;
+    const bool overflowing = wanted > room;
+    // The same row, moved to the right end: the first characters leave on the left instead.
+    const int row = static_cast<int>(textAlignment) / 3;
+    view->alignment(overflowing ? static_cast<Alignment>(row * 3 + 2) : textAlignment);
+    Graphic* mark = caretView.get();
+    if (mark == nullptr || mark->rectTransform() == nullptr) {
+        return;
+    }
+    mark->enabled(focused);
+    const float start = (room - std::min(wanted, room)) * AlignmentFraction(view->alignment()).x;
+    RectTransform* place = mark->rectTransform();
+    place->anchorMin({0.0f, 0.5f});
+    place->anchorMax({0.0f, 0.5f});
+    place->pivot({0.5f, 0.5f});
+    place->anchoredPosition({start + std::min(wanted, room), 0.0f});
 }
 
 } // namespace engine

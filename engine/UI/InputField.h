@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Scene/Handle.h"
+#include "engine/UI/Alignment.h"
 #include "engine/UI/EventHandlers.h"
 #include "engine/UI/Selectable.h"
 #include "engine/UI/UIEvent.h"
@@ -25,7 +26,9 @@ enum class ContentType {
 // platform's text entry opens); typed text is filtered by the content type and cut at the character
 // limit, counted in code points (0: no limit); backspace deletes the last code point; enter, or focus
 // moving elsewhere, ends the edit. Its text component shows the text (masked for passwords) and the
-// placeholder graphic shows while the text is empty.
+// placeholder graphic shows while the text is empty. A text wider than its rectangle is aligned to its
+// right end, so the end being typed at stays in view (a RectMask on the field cuts the rest off), and
+// the caret graphic, when given, stands after the last character while the field is focused.
 class InputField : public Selectable,
                    public IPointerClickHandler,
                    public ISelectHandler,
@@ -63,6 +66,9 @@ public:
     void textComponent(Handle<Text> value);
     Handle<Graphic> placeholder() const { return placeholderView; }
     void placeholder(Handle<Graphic> value);
+    // A thin graphic under the text component's object; the field places it and shows it while focused.
+    Handle<Graphic> caret() const { return caretView; }
+    void caret(Handle<Graphic> value);
 
     // Whether typing c (one code point, UTF-8) onto current is accepted by the content type.
     static bool Accepts(ContentType type, const std::string& current, const std::string& c);
@@ -89,6 +95,8 @@ private:
     UIEvent<const std::string&> ended;
     Handle<Text> textView;
     Handle<Graphic> placeholderView;
+    Handle<Graphic> caretView;
+    Alignment textAlignment = Alignment::MiddleLeft; // the text component's own, restored when it fits
 };
 
 } // namespace engine

@@ -20,8 +20,53 @@ std::string Text::displayText() const
 
 Vector2 Text::PreferredSize(float widthLimit) const
 {
-    TextMeasureRequest request{fontName, size, style, wrap ? widthLimit : 0.0f};
+    return MeasureAt(size, widthLimit);
+}
+
+Vector2 Text::MeasureAt(int fontSizeValue, float widthLimit) const
+{
+    TextMeasureRequest request{fontName, fontSizeValue, style, wrap ? widthLimit : 0.0f};
     return TextMeasure::Measure(displayText(), request);
+}
+
+int Text::FittedFontSize(Vector2 box) const
+{
+    if (!fit || size <= minimumSize) {
+        return size;
+    }
+    std::string shown = displayText();
+    if (memo.shown == shown && memo.box == box && memo.size == size && memo.minimum == minimumSize &&
+        memo.font == fontName && memo.style == style && memo.wrap == wrap) {
+        return memo.fitted;
+    }
+    const auto fits = [this, box](int candidate) {
+        const Vector2 measured = MeasureAt(candidate, box.x);
+        return measured.x <= box.x && measured.y <= box.y;
+    };
+    int fitted = minimumSize;
+    if (fits(size)) {
+        fitted = size;
+    } else {
+        // Smaller sizes take less room (wrapping included), so the largest that fits is a binary search.
+        int low = minimumSize;
+        int high = size - 1;
+        while (low <= high) {
+            const int middle = low + (high - low) / 2;
+            if (fits(middle)) {
+                fitted = middle;
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+            }
+        }
+    }
+    memo = FitMemo{std::move(shown), fontName, box, size, minimumSize, style, wrap, fitted};
+    return fitted;
+}
+
+Vector2 Text::ContentSize(Vector2 box) const
+{
+    return MeasureAt(FittedFontSize(box), box.x);
 }
 
 } // namespace engine

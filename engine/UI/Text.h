@@ -34,14 +34,39 @@ public:
     void wrapping(bool value) { wrap = value; }
     TextOverflow overflow() const { return overflowMode; }
     void overflow(TextOverflow value) { overflowMode = value; }
+    // Best fit: the text is drawn at the largest size from minFontSize up to fontSize whose content
+    // fits the rectangle (wrapped to its width when wrapping), and at minFontSize when none does.
+    bool bestFit() const { return fit; }
+    void bestFit(bool value) { fit = value; }
+    int minFontSize() const { return minimumSize; }
+    void minFontSize(int value) { minimumSize = value; }
 
     // The content as it shows: upper-cased (full Unicode case rules) when the style has UpperCase.
     std::string displayText() const;
     // The size the text wants: its natural width, and its height when wrapped to widthLimit (zero or
     // less: unwrapped). Canvas units.
     Vector2 PreferredSize(float widthLimit = 0.0f) const;
+    // The size the text is drawn at inside a rectangle of `box` canvas units: fontSize, or the best
+    // fit within the box when bestFit is on.
+    int FittedFontSize(Vector2 box) const;
+    // What the drawn content covers inside such a rectangle, canvas units.
+    Vector2 ContentSize(Vector2 box) const;
 
 private:
+    Vector2 MeasureAt(int fontSizeValue, float widthLimit) const;
+
+    // The last fit, so an unchanged label costs one comparison per frame, not a search.
+    struct FitMemo {
+        std::string shown;
+        std::string font;
+        Vector2 box{-1.0f};
+        int size = 0;
+        int minimum = 0;
+        FontStyle style = FontStyle::Normal;
+        bool wrap = false;
+        int fitted = 0;
+    };
+
     std::string content;
     std::string fontName = defaultFont;
     int size = 14;
@@ -49,6 +74,9 @@ private:
     Alignment align = Alignment::UpperLeft;
     bool wrap = true;
     TextOverflow overflowMode = TextOverflow::Overflow;
+    bool fit = false;
+    int minimumSize = 10;
+    mutable FitMemo memo;
 };
 
 } // namespace engine

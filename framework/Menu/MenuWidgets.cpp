@@ -12,6 +12,12 @@
 
 namespace Orvalis {
 
+namespace {
+
+constexpr float labelInset = 28.0f;
+
+} // namespace
+
 engine::Canvas* MenuWidgets::CreateCanvas(const std::string& name, engine::Transform* parent)
 {
     engine::GameObject* object = CreateRect(name, parent);
@@ -76,7 +82,14 @@ engine::Button* MenuWidgets::CreateButton(const std::string& name, engine::Trans
     auto* button = face->gameObject()->AddComponent<engine::Button>();
     engine::Text* label = CreateText("Label", face->transform(), buttonLabelSize, light, engine::Alignment::MiddleCenter,
                                      engine::FontStyle::Bold);
-    Stretch(label->rectTransform(), 8.0f);
+    Stretch(label->rectTransform());
+    // Room at the ends so a label shrunk to the width does not touch the face's edges.
+    label->rectTransform()->offsetMin({labelInset, 8.0f});
+    label->rectTransform()->offsetMax({-labelInset, -8.0f});
+    // One line, shrunk until it fits: a label broken over two lines reads worse than a smaller one.
+    label->wrapping(false);
+    label->bestFit(true);
+    label->minFontSize(minimumLabelSize);
     return button;
 }
 

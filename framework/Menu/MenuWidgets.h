@@ -37,6 +37,8 @@ public:
     static constexpr int titleSize = 150;
     static constexpr int bodySize = 56;
     static constexpr int buttonLabelSize = 60;
+    // The least a best-fit label shrinks to, so a long translation stays readable on a phone.
+    static constexpr int minimumLabelSize = 30;
 
     // The screen canvas that holds the menus, scaled from the reference screen.
     static engine::Canvas* CreateCanvas(const std::string& name, engine::Transform* parent = nullptr);
@@ -54,7 +56,7 @@ public:
                                     engine::Alignment alignment = engine::Alignment::MiddleCenter,
                                     engine::FontStyle style = engine::FontStyle::Normal);
     // A coloured button of the given size with a centred label child (found with
-    // GetComponentInChildren<Text>()).
+    // GetComponentInChildren<Text>()) that shrinks to fit the button in any language.
     static engine::Button* CreateButton(const std::string& name, engine::Transform* parent, engine::Color color,
                                         engine::Vector2 size);
     // The full-screen, initially hidden object of a menu: its RectTransform and CanvasGroup. Add the

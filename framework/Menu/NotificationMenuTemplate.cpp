@@ -17,8 +17,9 @@ namespace Orvalis {
 NotificationMenu* BuildNotificationMenu(engine::Transform* canvas)
 {
     engine::GameObject* root = MenuWidgets::CreateRect("NotificationMenu", canvas);
-    // Only the strip, not the whole screen, so the form under a toast stays usable.
-    MenuWidgets::Place(static_cast<engine::RectTransform*>(root->transform()), {0.5f, 0.9f},
+    // Only the strip, not the whole screen, so the form under a toast stays usable; low on the screen,
+    // below the forms' panels, so a toast never covers the title of the form it speaks about.
+    MenuWidgets::Place(static_cast<engine::RectTransform*>(root->transform()), {0.5f, 0.07f},
                        {960.0f, 200.0f});
     root->AddComponent<engine::CanvasGroup>();
     engine::Image* strip = MenuWidgets::CreateImage("Panel", root->transform(), MenuWidgets::ink);

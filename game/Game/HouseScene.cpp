@@ -6,21 +6,12 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/Transform.h"
-#include "engine/UI/Canvas.h"
 #include "framework/Base/InitializableObject.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Application/StartupOrder.h"
 #include "framework/Management/Interface/InterfaceManager.h"
-#include "framework/Menu/AchievementMenuTemplate.h"
-#include "framework/Menu/AchievementNotificationMenuTemplate.h"
-#include "framework/Menu/InitialLoadingMenuTemplate.h"
-#include "framework/Menu/LoadingMenuTemplate.h"
-#include "framework/Menu/MenuWidgets.h"
-#include "framework/Menu/MessageMenuTemplate.h"
-#include "framework/Menu/SettingsMenuTemplate.h"
-#include "framework/Menu/NotificationMenuTemplate.h"
-#include "framework/Menu/User/UserMenuTemplates.h"
 #include "game/ApplicationInitializer.h"
+#include "game/Game/HouseMenus.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
 #include "game/Management/AchievementReward.h"
@@ -64,16 +55,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
 {
     (void)scene; // objects made while the builder runs go into the scene being built
 
-    engine::Canvas* canvas = Orvalis::MenuWidgets::CreateCanvas("MenuCanvas");
-    engine::Transform* menus = canvas->transform();
-    Orvalis::BuildInitialLoadingMenu(menus);
-    Orvalis::BuildUserMenus(menus);
-    Orvalis::BuildAchievementMenu(menus);
-    Orvalis::BuildAchievementNotificationMenu(menus);
-    Orvalis::BuildLoadingMenu(menus);
-    Orvalis::BuildMessageMenu(menus);
-    Orvalis::BuildSettingsMenu(menus);
-    Orvalis::BuildNotificationMenu(menus);
+    HouseMenus::Build();
 
     std::vector<engine::Handle<Orvalis::InitializableObject>> initializables;
     const auto hold = [&initializables] {
@@ -106,7 +88,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
 
     engine::GameObject::Create("InterfaceManager")->AddComponent<Orvalis::InterfaceManager>();
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
-    engine::GameObject::Create("EventManager")->AddComponent<EventManager>()->eventAssets = LoadEventAssets();
+    engine::GameObject::Create("EventManager")->AddComponent<EventManager>()->eventAssets(LoadEventAssets());
     engine::GameObject::Create("ApplicationInitializer")->AddComponent<ApplicationInitializer>();
     engine::GameObject::Create("AchievementReward")->AddComponent<AchievementReward>();
 }

@@ -12,17 +12,17 @@
 // gives it; the decorations, the event screen and the gift box read the answer.
 class EventManager : public Orvalis::Singleton<EventManager> {
 public:
-    // Set by the scene before the first frame; emptied once the choice is made.
-    std::vector<EventAsset> eventAssets;
+    // Given by the scene as it creates the manager: the choice is made here, at once, so every reader
+    // that runs later in the same build or frame already sees it. The definitions are not kept. Only
+    // the first call chooses; the event stands for the rest of the run.
+    void eventAssets(const std::vector<EventAsset>& definitions);
 
     EventType eventType() const { return _eventType; }
     // Null while no event is in force.
     const EventAsset* eventAsset() const { return _eventAsset ? &*_eventAsset : nullptr; }
 
-protected:
-    void Start() override;
-
 private:
+    bool chosen = false;
     EventType _eventType = EventType::None;
     std::optional<EventAsset> _eventAsset;
 };

@@ -60,6 +60,12 @@ void GameManager::Initialize(Callback callback)
                 callback(Orvalis::InitializationResponse(false, "error"));
                 return;
             }
+            if (loaded->level == 0) {
+                // Levels start at 1; a record without one (or with 0) keeps everything else the player
+                // earned rather than stopping the game, and the next save writes the level back.
+                engine::Log::Warning("GameManager: the saved game has no level; it is read as level 1");
+                loaded->level = 1;
+            }
             manager->SetGameData(std::move(*loaded));
             callback(Orvalis::InitializationResponse(true, "error"));
         });

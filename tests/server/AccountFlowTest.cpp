@@ -44,8 +44,9 @@ TEST_F(AccountFlow, RegisterActivateAndChangeEverything)
     user = UserOf(server->Post("/user/login", {{"email", "ana@example.com"}, {"password", "Better456"}}));
     EXPECT_EQ(user["nickname"], "Ana_2");
     EXPECT_EQ(user["avatar"], "avatar_cat");
-    // The token in use before the password change still works.
-    EXPECT_TRUE(server->Post("/achievement/get", {{"token", token}}).success);
+    // A reset takes the account back from whoever held the old password: every token of it has ended.
+    EXPECT_EQ(server->Post("/achievement/get", {{"token", token}}).message, "error_token");
+    token = user["token"];
 
     // A new address must be confirmed: the change mails an activation code to it.
     EXPECT_TRUE(server->Post("/user/update/email",

@@ -3,16 +3,20 @@
 
 #include <httplib.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <thread>
 
 extern char** environ;
 
@@ -64,14 +68,11 @@ int ReadPort(int fd)
     return 0;
 }
 
-Reply Read(const httplib::Result& result)
+Reply ReadBody(int httpStatus, const std::string& text)
 {
     Reply reply;
-    if (!result) {
-        return reply;
-    }
-    reply.httpStatus = result->status;
-    nlohmann::json body = nlohmann::json::parse(result->body, nullptr, false);
+    reply.httpStatus = httpStatus;
+    nlohmann::json body = nlohmann::json::parse(text, nullptr, false);
     if (body.is_object() && body.size() == 3 && body["success"].is_boolean() && body["message"].is_string() &&
         body["data"].is_string()) {
         reply.isEnvelope = true;
@@ -80,6 +81,11 @@ Reply Read(const httplib::Result& result)
         reply.data = body["data"].get<std::string>();
     }
     return reply;
+}
+
+Reply Read(const httplib::Result& result)
+{
+    return result ? ReadBody(result->status, result->body) : Reply{};
 }
 
 } // namespace
@@ -118,12 +124,14 @@ std::string BackendProcess::Encode(const Fields& fields)
     return body;
 }
 
-BackendProcess::BackendProcess(std::filesystem::path where, std::vector<std::string> extraArguments)
+BackendProcess::BackendProcess(std::filesystem::path where, std::vector<std::string> extraArguments, Files files)
     : directory(std::move(where)), data(directory / "backend.sqlite")
 {
     std::filesystem::create_directories(directory);
-    std::vector<std::string> arguments{Executable().string(), "--port",     "0", "--data", data.string(),
-                                       "--outbox",            outboxFile().string(), "--password-cost", "test"};
+    std::vector<std::string> arguments{Executable().string(), "--port", "0", "--password-cost", "test"};
+    if (files == Files::Own) {
+        arguments.insert(arguments.end(), {"--data", data.string(), "--outbox", outboxFile().string()});
+    }
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
 
     int out[2];
@@ -179,6 +187,83 @@ Reply BackendProcess::PostRaw(const std::string& path, const std::string& body, 
     client.set_read_timeout(std::chrono::seconds(10));
     httplib::Headers headers{{"Accept", "application/json"}};
     return Read(client.Post(path.c_str(), headers, body, contentType.c_str()));
+}
+
+Reply BackendProcess::PostFrom(const std::string& source, const std::string& path, const Fields& fields) const
+{
+    std::string body = Encode(fields);
+    std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                          "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
+                          std::to_string(body.size()) + "\r\n\r\n" + body;
+    std::string answer;
+    int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in from{};
+    from.sin_family = AF_INET;
+    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<std::uint16_t>(listeningPort));
+    inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
+    timeval wait{10, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    if (bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+        connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 &&
+        send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char buffer[4096];
+        for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
+            answer.append(buffer, static_cast<std::size_t>(got));
+        }
+    }
+    close(fd);
+    Reply reply;
+    std::size_t bodyStart = answer.find("\r\n\r\n");
+    if (answer.starts_with("HTTP/1.1 ") && bodyStart != std::string::npos) {
+        reply = ReadBody(std::atoi(answer.c_str() + 9), answer.substr(bodyStart + 4));
+    }
+    return reply;
+}
+
+BackendProcess::Outcome BackendProcess::Run(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> command{Executable().string()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    int out[2];
+    if (pipe2(out, O_CLOEXEC) != 0) {
+        return {};
+    }
+    pid_t child = Spawn(command, out[1], out[1]);
+    close(out[1]);
+    Outcome outcome;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (child > 0 && std::chrono::steady_clock::now() < deadline) {
+        pollfd wait{out[0], POLLIN, 0};
+        if (poll(&wait, 1, 100) <= 0) {
+            continue;
+        }
+        char buffer[1024];
+        ssize_t got = read(out[0], buffer, sizeof buffer);
+        if (got <= 0) {
+            break;
+        }
+        outcome.output.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(out[0]);
+    if (child <= 0) {
+        return outcome;
+    }
+    // Its output has ended; it may still be on its way out.
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (ended == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+    } else if (WIFEXITED(status)) {
+        outcome.exitCode = WEXITSTATUS(status);
+    }
+    return outcome;
 }
 
 Reply BackendProcess::Get(const std::string& path) const

@@ -29,7 +29,11 @@ struct Reply {
 // a directory of the test's own, and stopped (SIGTERM, then waited for) when destroyed.
 class BackendProcess {
 public:
-    explicit BackendProcess(std::filesystem::path directory, std::vector<std::string> extraArguments = {});
+    // Where the server keeps its files: in the test's directory, or at its defaults (in $XDG_DATA_HOME).
+    enum class Files { Own, Default };
+
+    explicit BackendProcess(std::filesystem::path directory, std::vector<std::string> extraArguments = {},
+                            Files files = Files::Own);
     ~BackendProcess();
     BackendProcess(const BackendProcess&) = delete;
     BackendProcess& operator=(const BackendProcess&) = delete;
@@ -45,6 +49,8 @@ public:
     Reply Get(const std::string& path) const;
     // Sends a body exactly as given, for malformed requests.
     Reply PostRaw(const std::string& path, const std::string& body, const std::string& contentType) const;
+    // The same request as Post, from another loopback address (127.x.y.z), as another client would.
+    Reply PostFrom(const std::string& source, const std::string& path, const Fields& fields) const;
 
     // The newest code mailed to the address, or empty when none was.
     std::string LastCodeFor(const std::string& email) const;
@@ -59,6 +65,13 @@ public:
     void Kill();
 
     static std::filesystem::path Executable();
+    // Runs pibo-backend with these arguments to its end (for at most ten seconds) and returns its exit
+    // code with what it wrote to stdout and stderr.
+    struct Outcome {
+        int exitCode = -1;
+        std::string output;
+    };
+    static Outcome Run(const std::vector<std::string>& arguments);
     static std::string Encode(const Fields& fields);
 
 private:

@@ -23,7 +23,8 @@ std::string OtherThan(const std::string& code)
 TEST_F(Codes, MailedCodeHasTheGameFieldShape)
 {
     ActiveAccount("eva@example.com");
-    for (int i = 0; i < 20; ++i) {
+    // As many as one account may ask for in an hour, the activation code included.
+    for (int i = 1; i < 10; ++i) {
         std::string code = SendCode("eva@example.com");
         ASSERT_EQ(code.size(), 6U);
         for (char c : code) {

@@ -7,6 +7,8 @@
 namespace backend {
 namespace {
 
+using namespace std::string_literals;
+
 // The server must accept exactly what the game's forms let through.
 TEST(FieldRules, MatchTheGameFormChecks)
 {
@@ -40,6 +42,11 @@ TEST(FieldRules, MatchTheGameFormChecks)
         {FieldRules::IsPassword, "abcdefg1", false},
         {FieldRules::IsPassword, "ABCDEFG1", false},
         {FieldRules::IsPassword, "Abcd\nefg1", false},
+        {FieldRules::IsJsonText, " {\"a\":[1,\"\\u0000\"]}\r\n", true},
+        {FieldRules::IsJsonText, "{\"a\":1}\0<script>junk"s, false},
+        {FieldRules::IsJsonText, "{\"a\":1}\0"s, false},
+        {FieldRules::IsJsonText, "{\"a\":1} x", false},
+        {FieldRules::IsJsonText, "{\"a\":\"\0\"}"s, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.rule(c.text), c.accepted) << c.text;

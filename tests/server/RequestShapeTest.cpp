@@ -52,6 +52,9 @@ TEST_F(RequestShape, EveryBadRequestIsARefusalEnvelopeWithHttp200)
         {"oversize body", "/storage/save", "data=" + std::string(5 * 1024 * 1024, 'a'), form, "error_request"},
         {"form with charset", "/user/login", "email=tom%40example.com&password=Secret123",
          form + "; charset=UTF-8", ""},
+        {"multipart form", "/user/login",
+         "--B\r\nContent-Disposition: form-data; name=\"email\"\r\n\r\ntom@example.com\r\n--B--\r\n",
+         "multipart/form-data; boundary=B", "error_request"},
     };
     for (const Case& c : cases) {
         Reply reply = server->PostRaw(c.path, c.body, c.type);
@@ -66,6 +69,11 @@ TEST_F(RequestShape, EveryBadRequestIsARefusalEnvelopeWithHttp200)
     EXPECT_EQ(nlohmann::json::parse(wrongMethod->body)["message"], "error_request");
 
     EXPECT_TRUE(server->Get("/status").success) << "the server survives all of the above";
+    // A client's mistake is no fault of the server's: nothing above is logged as an error.
+    server->Stop();
+    std::ifstream in(server->logFile());
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(log.find("[error]"), std::string::npos) << log;
 }
 
 TEST_F(RequestShape, LogNeverHoldsPasswordsOrTokens)

@@ -65,8 +65,9 @@ TEST_F(Storage, SaveRefusesWhatCouldNotComeBackAsJsonAndKeepsTheOldRecord)
 {
     std::string token = ActiveAccount("ray@example.com");
     ASSERT_TRUE(server->Post("/storage/save", Save(token, "Game", "GameData", "{\"kept\":true}")).success);
+    using namespace std::string_literals;
     for (const std::string& bad : {std::string("{\"half\":"), std::string("not json"),
-                                   std::string(1024 * 1024 + 1, ' ')}) {
+                                   std::string(1024 * 1024 + 1, ' '), "{\"a\":1}\0<script>junk"s}) {
         EXPECT_EQ(server->Post("/storage/save", Save(token, "Game", "GameData", bad)).message, "error_request");
     }
     EXPECT_EQ(server->Post("/storage/save", Save(token, std::string(129, 'n'), "GameData", "{}")).message, "error_request");

@@ -10,6 +10,8 @@
 #include "framework/Management/Backend/BackendManager.h"
 #include "framework/Management/User/StartupSignIn.h"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 namespace Orvalis {
@@ -18,6 +20,23 @@ namespace {
 const BackendData& Addresses()
 {
     return BackendManager::instance()->data();
+}
+
+// The backend finds an account by its e-mail without regard to ASCII case, so two spellings that differ
+// only in case are the same account here too.
+bool SameEmail(std::string_view a, std::string_view b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// Characters, not bytes: the backend counts a password's length in code points, and so must the form.
+std::size_t CharacterCount(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
 }
 
 } // namespace
@@ -90,7 +109,7 @@ std::optional<UserData> UserManager::SignedInUser(Request::Response& response)
 
 bool UserManager::RemembersAnotherAccount(const std::string& email)
 {
-    return keyValues().HasKey(emailKey) && keyValues().GetString(emailKey) != email;
+    return keyValues().HasKey(emailKey) && !SameEmail(keyValues().GetString(emailKey), email);
 }
 
 void UserManager::Remember(const std::string& email, const std::optional<std::string>& password)
@@ -280,7 +299,10 @@ bool UserManager::ValidateEmail(std::string_view email)
 
 bool UserManager::ValidatePassword(std::string_view password)
 {
-    return engine::Regex::IsMatch(password, "^(?=.*?[A-Z])(?=.*?[a-z])(?=.*?[0-9]).{8,}$");
+    // The pattern's classes and line-break rule are tested on the bytes; its eight-character minimum is
+    // counted in characters, since a byte pattern would let four two-byte letters pass as eight.
+    return CharacterCount(password) >= 8 &&
+           engine::Regex::IsMatch(password, "^(?=.*?[A-Z])(?=.*?[a-z])(?=.*?[0-9]).{1,}$");
 }
 
 } // namespace Orvalis

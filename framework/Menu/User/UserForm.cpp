@@ -27,6 +27,17 @@ void Prepare(engine::InputField* field, const std::string& text, engine::Content
     field->SetTextWithoutNotify(text);
 }
 
+// The show-password button names what a press will do: show a masked password, hide a shown one.
+void LabelPasswordButton(engine::Button* button, bool passwordShown)
+{
+    LocalizedText* label = button != nullptr ? button->gameObject()->GetComponentInChildren<LocalizedText>(true) : nullptr;
+    if (label == nullptr) {
+        return;
+    }
+    label->entry(label->table(), passwordShown ? UserForm::hidePasswordKey : UserForm::showPasswordKey);
+    label->Refresh();
+}
+
 } // namespace
 
 void UserForm::parts(const Parts& value)
@@ -64,18 +75,19 @@ void UserForm::Open(MenuBase& menu, const std::string& emailText, std::function<
     Prepare(password.get(), "", engine::ContentType::Password, std::nullopt);
     Rebind(submit.get(), std::move(onSubmit));
     Rebind(close.get(), std::move(onClose));
-    Rebind(passwordShow.get(), [field = password] {
+    Rebind(passwordShow.get(), [field = password, button = passwordShow] {
         engine::InputField* shown = field.get();
         if (shown == nullptr) {
             return;
         }
         // Ending and restarting the edit makes the new look show at once and keeps the keyboard up.
         shown->DeactivateInputField();
-        shown->contentType(shown->contentType() == engine::ContentType::Password
-                               ? engine::ContentType::Standard
-                               : engine::ContentType::Password);
+        const bool nowShown = shown->contentType() == engine::ContentType::Password;
+        shown->contentType(nowShown ? engine::ContentType::Standard : engine::ContentType::Password);
         shown->ActivateInputField();
+        LabelPasswordButton(button.get(), nowShown);
     });
+    LabelPasswordButton(passwordShow.get(), false);
     LocalizedText::RefreshUnder(menu.gameObject());
     menu.MenuBase::Open();
 }

@@ -84,8 +84,11 @@ public:
     // A toast with a "Notification" key; a failed reply without a key shows "error_connection".
     static void Notify(const std::string& key);
 
+    // "Menu" keys of the show-password button's label while the password is masked and while shown.
+    static constexpr const char* showPasswordKey = "user_button_show";
+    static constexpr const char* hidePasswordKey = "user_button_hide";
+
 private:
-    void ShowPassword();
 
     engine::Handle<engine::InputField> code;
     engine::Handle<engine::InputField> email;

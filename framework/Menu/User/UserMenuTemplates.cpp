@@ -6,6 +6,7 @@
 #include "engine/UI/ContentSizeFitter.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
+#include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
@@ -98,6 +99,8 @@ struct FormBuilder {
             LabelButton(show, "user_button_show");
             *showButton = show;
         }
+        // A long entry is cut off at the box's edges instead of running out of the dialog.
+        box->gameObject()->AddComponent<engine::RectMask>();
         auto* field = box->gameObject()->AddComponent<engine::InputField>();
         field->contentType(type);
         engine::Text* text = MenuWidgets::CreateText("Text", box->transform(), fieldTextSize,
@@ -110,8 +113,12 @@ struct FormBuilder {
         hint->wrapping(false);
         MenuWidgets::Stretch(hint->rectTransform(), 24.0f);
         Label(hint, captionKey);
+        engine::Image* caret = MenuWidgets::CreateImage("Caret", text->transform(), MenuWidgets::ink);
+        caret->rectTransform()->sizeDelta({5.0f, fieldTextSize * 1.15f});
+        caret->raycastTarget(false);
         field->textComponent(engine::Handle<engine::Text>(text));
         field->placeholder(engine::Handle<engine::Graphic>(hint));
+        field->caret(engine::Handle<engine::Graphic>(caret));
         return field;
     }
 
@@ -142,6 +149,8 @@ struct FormBuilder {
         caption->rectTransform()->anchorMax({1.0f, 1.0f});
         caption->rectTransform()->offsetMin({110.0f, 0.0f});
         caption->rectTransform()->offsetMax({0.0f, 0.0f});
+        caption->bestFit(true);
+        caption->minFontSize(MenuWidgets::minimumLabelSize);
         Label(caption, captionKey);
         return toggle;
     }
@@ -202,7 +211,7 @@ UserPlayMenu* BuildUserPlayMenu(engine::Transform* canvas)
     Label(title, "user_play_title");
     engine::Text* subtitle =
         MenuWidgets::CreateText("Subtitle", root->transform(), MenuWidgets::bodySize, MenuWidgets::light);
-    MenuWidgets::Place(subtitle->rectTransform(), {0.5f, 0.63f}, {900.0f, 120.0f});
+    MenuWidgets::Place(subtitle->rectTransform(), {0.5f, 0.63f}, {900.0f, 160.0f});
     Label(subtitle, "user_play_subtitle");
 
     const auto button = [&](const char* name, const char* key, engine::Color color, float y, float width) {
@@ -215,7 +224,7 @@ UserPlayMenu* BuildUserPlayMenu(engine::Transform* canvas)
     parts.loginButton = button("LoginButton", "user_play_login", MenuWidgets::accent, 0.42f, 760.0f);
     parts.guestButton = button("GuestButton", "user_play_guest", MenuWidgets::ink, 0.31f, 760.0f);
     parts.settingsButton =
-        button("SettingsButton", "user_play_settings", MenuWidgets::secondary, 0.12f, 520.0f);
+        button("SettingsButton", "user_play_settings", MenuWidgets::secondary, 0.19f, 520.0f);
     auto* menu = root->AddComponent<UserPlayMenu>();
     menu->parts(parts);
     return menu;

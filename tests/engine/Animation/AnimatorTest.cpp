@@ -126,5 +126,35 @@ TEST_F(AnimatorTest, ClipEventReachesTheModelOncePerLoop)
     EXPECT_EQ(steps, 4) << "a disabled animator plays nothing";
 }
 
+TEST(AnimatorCrossFade, BlendsTheOldPoseIntoTheNewOverTheTransition)
+{
+    Application::Reset();
+    GameObject* model = GameObject::Create("model");
+    Transform* arm = GameObject::Create("Arm", model->transform())->transform();
+    auto up = std::make_shared<AnimationClip>("Up", 1.0f, true);
+    up->AddKeys("Arm", AnimatedProperty::Position, {{0.0f, Vector3(0.0f, 1.0f, 0.0f)}});
+    auto down = std::make_shared<AnimationClip>("Down", 1.0f, true);
+    down->AddKeys("Arm", AnimatedProperty::Position, {{0.0f, Vector3(0.0f, -1.0f, 0.0f)}});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddBool("Down");
+    controller->AddState("Up", up);
+    controller->AddState("Down", down);
+    controller->AddTransition("Up", "Down", {AnimatorCondition::If("Down", true)}, false, 1.0f, 0.4f);
+    auto* animator = model->AddComponent<Animator>();
+    animator->controller(controller);
+
+    Application::StepFrame(0.1f);
+    EXPECT_FLOAT_EQ(arm->localPosition().y, 1.0f);
+    animator->SetBool("Down", true);
+    Application::StepFrame(0.1f);
+    EXPECT_TRUE(animator->IsInState("Down")) << "the new state is current from the start of the fade";
+    EXPECT_NEAR(arm->localPosition().y, 0.5f, 1e-4f) << "a quarter of the way through the fade";
+    Application::StepFrame(0.1f);
+    EXPECT_NEAR(arm->localPosition().y, 0.0f, 1e-4f);
+    Application::StepFrames(2, 0.1f);
+    EXPECT_FLOAT_EQ(arm->localPosition().y, -1.0f) << "the fade has ended";
+    Application::Reset();
+}
+
 } // namespace
 } // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/Core/LogCapture.h"
 #include "engine/Core/Paths.h"
+#include "tests/support/LinkRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +38,11 @@ TEST(Platform, OnlyHttpAndHttpsAddressesAreOpenable)
         EXPECT_EQ(Platform::IsOpenableUrl(c.url), c.openable) << c.url;
     }
     LogCapture log;
+    test::LinkRecorder links;
     EXPECT_FALSE(Platform::OpenUrl("file:///etc/passwd"));
     EXPECT_TRUE(log.Contains("Platform: "));
+    EXPECT_TRUE(Platform::OpenUrl("https://example.com/store"));
+    EXPECT_EQ(links.opened, std::vector<std::string>{"https://example.com/store"}) << "a refused address never reaches the opener";
 }
 
 // A stand-in xdg-open early on PATH records the arguments it was given; shell syntax in the address

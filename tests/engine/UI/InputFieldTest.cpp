@@ -88,6 +88,32 @@ TEST_F(InputFieldTest, EditingKeysChangeTheTextAndEnterEndsTheEdit)
     EXPECT_EQ(ends.size(), 1u);
 }
 
+// The default measure makes each character of size 14 seven units wide: the 300-unit text rectangle
+// holds 42 of them.
+TEST_F(InputFieldTest, ALongTextKeepsItsEndAndTheCaretInView)
+{
+    shown->alignment(Alignment::MiddleLeft);
+    field->textComponent(shown);
+    Image* caret = MakeImage("Caret", shown, {0, 0, 2, 16});
+    field->caret(caret);
+    EXPECT_FALSE(caret->enabled()) << "no caret before the field is focused";
+
+    field->ActivateInputField();
+    EXPECT_TRUE(caret->enabled());
+    Type("abcd");
+    EXPECT_EQ(shown->alignment(), Alignment::MiddleLeft);
+    EXPECT_FLOAT_EQ(caret->rectTransform()->anchoredPosition().x, 28.0f);
+
+    Type(std::string(40, 'e'));
+    EXPECT_EQ(shown->alignment(), Alignment::MiddleRight) << "the typed end is what shows";
+    EXPECT_FLOAT_EQ(caret->rectTransform()->anchoredPosition().x, 300.0f);
+
+    field->DeactivateInputField();
+    EXPECT_FALSE(caret->enabled());
+    field->text("short again");
+    EXPECT_EQ(shown->alignment(), Alignment::MiddleLeft) << "a text that fits keeps its own alignment";
+}
+
 TEST_F(InputFieldTest, SwitchingToPasswordMasksTheShownTextAtOnce)
 {
     field->text("hunter2");

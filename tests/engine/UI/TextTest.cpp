@@ -37,5 +37,38 @@ TEST_F(TextTest, TheDefaultMeasureWrapsAtSpacesAndCountsCharacters)
     }
 }
 
+// The default measure at size s: s / 2 units a character, 1.2 s a line.
+TEST_F(TextTest, BestFitShrinksToTheLargestSizeThatFitsButNotBelowItsMinimum)
+{
+    struct Case { const char* text; bool wrap; Vector2 box; int fitted; };
+    const Case cases[] = {
+        {"abcd", false, {100, 30}, 20},        // fits at its own size
+        {"abcdefghij", false, {60, 30}, 12},   // width decides: 10 characters of 6
+        {"ab", false, {100, 14}, 11},          // height decides: one line of 13.2
+        {"abcdefghij", false, {20, 30}, 10},   // nothing fits: the minimum
+        {"ab cd ef gh", true, {60, 30}, 12},   // two wrapped lines of 14.4
+    };
+    Canvas* canvas = MakeCanvas("Canvas");
+    auto* text = MakeRect("Label", canvas, {0, 0, 100, 20})->gameObject()->AddComponent<Text>();
+    text->fontSize(20);
+    text->minFontSize(10);
+    for (const Case& c : cases) {
+        text->text(c.text);
+        text->wrapping(c.wrap);
+        text->bestFit(false);
+        EXPECT_EQ(text->FittedFontSize(c.box), 20) << c.text << ": without best fit the size is kept";
+        text->bestFit(true);
+        EXPECT_EQ(text->FittedFontSize(c.box), c.fitted) << c.text;
+        const Vector2 content = text->ContentSize(c.box);
+        if (c.fitted > 10) {
+            EXPECT_LE(content.x, c.box.x) << c.text;
+            EXPECT_LE(content.y, c.box.y) << c.text;
+        }
+    }
+    // A new text is fitted anew, not served from the last fit.
+    text->text("a");
+    EXPECT_EQ(text->FittedFontSize({60, 30}), 20);
+}
+
 } // namespace
 } // namespace engine

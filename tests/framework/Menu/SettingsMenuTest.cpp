@@ -16,8 +16,8 @@
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "framework/Management/Application/ApplicationManager.h"
-#include "framework/Menu/MenuWidgets.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
+#include "tests/support/LinkRecorder.h"
 #include "tests/support/MenuScene.h"
 #include "tests/support/SettingsServices.h"
 
@@ -186,8 +186,8 @@ TEST_F(SettingsMenuTest, ScaleSliderRunsOppositeToTheScale)
     OpenMenu();
     menu->interfaceScaleSlider()->value(1.2f);
     EXPECT_NEAR(Settings().interfaceScale, 1.3f, 1e-6f);
-    EXPECT_NEAR(scaler->referenceResolution().y, MenuWidgets::referenceHeight * 1.3f, 1e-2f);
-    EXPECT_EQ(scaler->referenceResolution().x, MenuWidgets::referenceWidth);
+    EXPECT_NEAR(scaler->referenceResolution().y, 2496.0f, 1e-2f) << "1920 times 1.3";
+    EXPECT_EQ(scaler->referenceResolution().x, 1080.0f);
 
     CloseMenu();
     OpenMenu();
@@ -232,12 +232,28 @@ TEST_F(SettingsMenuTest, ExitAsksFirstAndSavesBeforeQuitting)
     EXPECT_EQ(Settings().masterVolume, 20);
 }
 
-TEST_F(SettingsMenuTest, StoreButtonWithoutAStorePageOpensNothing)
+TEST_F(SettingsMenuTest, LinkButtonsOpenTheirPagesAndNoStorePageOpensNothing)
 {
+    engine::test::LinkRecorder links;
     OpenMenu();
     engine::LogCapture log;
+    menu->supportUrlButton()->onClick().Invoke();
+    menu->gameUrlButton()->onClick().Invoke();
     menu->storeUrlButton()->onClick().Invoke();
+    EXPECT_EQ(links.opened, (std::vector<std::string>{"https://pibo.example.org/support", "https://pibo.example.org/"}));
     EXPECT_TRUE(log.lines().empty());
+
+    // With a page in this platform's store, the store button opens it.
+    CloseMenu();
+    engine::Object::Destroy(ApplicationManager::instance()->gameObject());
+    Step();
+    ApplicationAsset asset;
+    asset.storeUrls = {{"Android", "https://store.example.org/android/pibo"}, {"Linux", "https://pibo.example.org/download"}};
+    engine::GameObject::Create("ApplicationManager")->AddComponent<ApplicationManager>()->applicationData(asset);
+    OpenMenu();
+    links.opened.clear();
+    menu->storeUrlButton()->onClick().Invoke();
+    EXPECT_EQ(links.opened, std::vector<std::string>{"https://pibo.example.org/download"});
 }
 
 TEST_F(SettingsMenuTest, DraggingTheMasterSliderChangesTheMixer)

@@ -26,10 +26,11 @@ SkinData Skin(int level, int coins, int gems, std::string achievement = "")
     return SkinData(Orvalis::EntityAsset::Read<SkinAsset>({"skin_test", "skin_test.json", document}, "Test"));
 }
 
-ConsumableData Food(int coins, int gems, int foodChange)
+ConsumableData Food(int coins, int gems, int foodChange, int level = 0, std::string achievement = "")
 {
-    engine::Json document{{"icon", "Icons/test"}, {"coins", coins},     {"gems", gems},
-                          {"type", "Food"},       {"food", foodChange}, {"fun", 5}};
+    engine::Json document{{"icon", "Icons/test"}, {"achievement", achievement}, {"level", level},
+                          {"coins", coins},       {"gems", gems},               {"type", "Food"},
+                          {"food", foodChange},   {"fun", 5}};
     return ConsumableData(Orvalis::EntityAsset::Read<ConsumableAsset>(
         {"consumable_test", "consumable_test.json", document}, "Test"));
 }
@@ -77,18 +78,19 @@ TEST_F(PurchasableEntityDataTest, PurchaseByPricesLevelLockAndOwnership)
         bool bought;
         int coinsAfter;
         int gemsAfter;
+        bool usableAfter;
     };
     const Case cases[] = {
-        {"exactly enough coins", Skin(0, 100, 0), 100, 0, 1, false, true, 0, 0},
-        {"one coin short", Skin(0, 100, 0), 99, 0, 1, false, false, 99, 0},
-        {"both prices met", Skin(0, 100, 2), 500, 2, 1, false, true, 400, 0},
-        {"gems short: the coins are not taken either", Skin(0, 100, 2), 500, 1, 1, false, false, 500, 1},
-        {"gems only", Skin(0, 0, 3), 0, 3, 1, false, true, 0, 0},
-        {"below the item's level", Skin(3, 50, 0), 500, 0, 2, false, false, 500, 0},
-        {"at the item's level", Skin(3, 50, 0), 500, 0, 3, false, true, 450, 0},
-        {"free: usable already", Skin(0, 0, 0), 500, 5, 1, false, false, 500, 5},
-        {"already owned", Skin(0, 100, 0), 500, 0, 1, true, false, 500, 0},
-        {"locked by its achievement", Skin(0, 100, 0, lockingAchievement), 500, 0, 1, false, false, 500, 0},
+        {"exactly enough coins", Skin(0, 100, 0), 100, 0, 1, false, true, 0, 0, true},
+        {"one coin short", Skin(0, 100, 0), 99, 0, 1, false, false, 99, 0, false},
+        {"both prices met", Skin(0, 100, 2), 500, 2, 1, false, true, 400, 0, true},
+        {"gems short: the coins are not taken either", Skin(0, 100, 2), 500, 1, 1, false, false, 500, 1, false},
+        {"gems only", Skin(0, 0, 3), 0, 3, 1, false, true, 0, 0, true},
+        {"below the item's level", Skin(3, 50, 0), 500, 0, 2, false, false, 500, 0, false},
+        {"at the item's level", Skin(3, 50, 0), 500, 0, 3, false, true, 450, 0, true},
+        {"free: usable already", Skin(0, 0, 0), 500, 5, 1, false, false, 500, 5, true},
+        {"already owned", Skin(0, 100, 0), 500, 0, 1, true, false, 500, 0, true},
+        {"locked by its achievement", Skin(0, 100, 0, lockingAchievement), 500, 0, 1, false, false, 500, 0, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -108,8 +110,7 @@ TEST_F(PurchasableEntityDataTest, PurchaseByPricesLevelLockAndOwnership)
         EXPECT_EQ(game().gems(), test.gemsAfter);
         EXPECT_EQ(coinEvents, test.bought ? 1 : 0);
         EXPECT_EQ(Recorded("skin_test"), (test.owned ? 1 : 0) + (test.bought ? 1 : 0));
-        EXPECT_EQ(test.item.IsPurchased(),
-                  test.bought || test.owned || (test.item.coins == 0 && test.item.gems == 0));
+        EXPECT_EQ(test.item.IsPurchased(), test.usableAfter);
     }
     // An absent callback is allowed.
     Wallet(100, 0, 1);
@@ -179,6 +180,22 @@ TEST_F(PurchasableEntityDataTest, ConsumableStockBoughtAndUsedToZero)
     EXPECT_EQ(game().food(), 40);
     EXPECT_EQ(food.Amount(), 0);
     EXPECT_EQ(stateEvents, 10);
+}
+
+// The supermarket sells every consumable whatever the player's level and achievements: only the prices
+// are tested.
+TEST_F(PurchasableEntityDataTest, BuyIgnoresTheLevelAndTheLock)
+{
+    const ConsumableData rare = Food(10, 1, 30, 9, lockingAchievement);
+    ASSERT_NE(rare.achievement, nullptr);
+    ASSERT_FALSE(rare.IsUnlocked());
+    Wallet(10, 1, 1);
+    EXPECT_TRUE(rare.Buy());
+    EXPECT_EQ(game().coins(), 0);
+    EXPECT_EQ(game().gems(), 0);
+    EXPECT_EQ(rare.Amount(), 1);
+    EXPECT_FALSE(rare.Buy()) << "the prices are still tested";
+    EXPECT_EQ(rare.Amount(), 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The shipped catalogues, checked as data: what a typo in an asset would otherwise break at run time.
 #include "engine/App/Application.h"
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioDevice.h"
 #include "engine/Core/Paths.h"
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Data/JsonRecord.h"
@@ -17,10 +19,13 @@
 #include "game/Data/SurfaceAsset.h"
 #include "game/Management/DataManager.h"
 
+#include <SDL_mixer.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -76,11 +81,16 @@ bool ImageExists(const std::string& name)
     return std::filesystem::is_regular_file(path);
 }
 
+// A level achievement's value is the player's level, so it completes at the level of its maximum.
+constexpr std::string_view levelAchievementPrefix = "achievement_level_";
+
 // What every buyable item must hold: a drawable icon, prices of 0 or more, a lock that names a shipped
-// achievement, and its display name in the catalogue's table in both languages.
+// achievement, and its display name in the catalogue's table in both languages. An item locked by a
+// level achievement asks for the level that completes it: shown as available at one level, it must not
+// stay locked until a later one.
 template <typename AssetT>
 void CheckItems(const std::vector<AssetT>& items, const std::string& table,
-                const std::set<std::string>& achievements)
+                const std::map<std::string, int>& achievements)
 {
     const engine::Json english = Table(table, "en");
     const engine::Json spanish = Table(table, "es");
@@ -92,6 +102,10 @@ void CheckItems(const std::vector<AssetT>& items, const std::string& table,
         EXPECT_GE(item.gems, 0);
         EXPECT_GE(item.level, 0);
         EXPECT_TRUE(item.achievement.empty() || achievements.contains(item.achievement)) << item.achievement;
+        if (item.achievement.starts_with(levelAchievementPrefix) && achievements.contains(item.achievement)) {
+            EXPECT_EQ(item.level, achievements.at(item.achievement))
+                << "shown from level " << item.level << " but locked by " << item.achievement;
+        }
         for (const engine::Json* texts : {&english, &spanish}) {
             EXPECT_TRUE(texts->contains(item.name) && (*texts)[item.name].is_string() &&
                         !(*texts)[item.name].template get<std::string>().empty())
@@ -114,7 +128,7 @@ protected:
     void SetUp() override
     {
         for (const engine::Asset& achievement : Assets("AchievementAsset")) {
-            achievements.insert(achievement.name);
+            achievements[achievement.name] = achievement.document.value("maxValue", 1);
         }
         rooms = ReadClean<RoomAsset>("RoomAsset");
         slots = ReadClean<SlotAsset>("SlotAsset");
@@ -128,7 +142,7 @@ protected:
         coinsPacks = ReadClean<CoinsPackAsset>("CoinsPackAsset");
     }
 
-    std::set<std::string> achievements;
+    std::map<std::string, int> achievements; // name to maximum
     std::vector<RoomAsset> rooms;
     std::vector<SlotAsset> slots;
     std::vector<FurnitureAsset> furnitures;
@@ -281,6 +295,39 @@ TEST_F(ShippedCatalogueTest, EveryLevelHasSomethingNewToEarn)
     for (int level = 1; level <= highest; ++level) {
         EXPECT_TRUE(levels.contains(level)) << "nothing unlocks at level " << level;
     }
+}
+
+// A track names its clip without the extension; the shipped clips are OGG Vorbis. Each must decode and
+// be long enough to leave on: a track that ends in seconds loops into a jingle.
+TEST_F(ShippedCatalogueTest, EveryMusicClipDecodesAndPlaysForAMinuteOrMore)
+{
+    ASSERT_TRUE(engine::AudioDevice::Open(engine::AudioDevice::Driver::Null));
+    std::set<std::string> clips;
+    for (const MusicAsset& music : musics) {
+        SCOPED_TRACE(music.name);
+        EXPECT_TRUE(clips.insert(music.clip).second) << music.clip << " is the clip of two tracks";
+        engine::Result<std::shared_ptr<engine::AudioClip>> clip = engine::AudioClip::Load(music.clip + ".ogg");
+        ASSERT_TRUE(clip) << music.clip << ": " << clip.error();
+        EXPECT_GE(clip.value()->length(), 60.0f);
+
+        // The device holds 16-bit stereo frames. Looping joins the last frame to the first: that step
+        // must be no larger than the music's own steps, or every loop clicks. A full-scale sample clips.
+        const Mix_Chunk* chunk = clip.value()->chunk();
+        const auto* samples = reinterpret_cast<const std::int16_t*>(chunk->abuf);
+        const std::size_t count = chunk->alen / sizeof(std::int16_t);
+        ASSERT_GT(count, 4u);
+        std::vector<int> steps;
+        int peak = 0;
+        for (std::size_t i = 2; i < count; i += 2) { // the left channel; the tracks are mono
+            steps.push_back(std::abs(samples[i] - samples[i - 2]));
+            peak = std::max(peak, std::abs(static_cast<int>(samples[i])));
+        }
+        const auto percentile = steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 99 / 100);
+        std::nth_element(steps.begin(), percentile, steps.end());
+        EXPECT_LE(std::abs(samples[0] - samples[count - 2]), *percentile) << "the loop seam jumps";
+        EXPECT_LT(peak, 32767) << "the track clips";
+    }
+    engine::AudioDevice::Close();
 }
 
 TEST_F(ShippedCatalogueTest, EventsAreRealCalendarDaysWithTheirTexts)

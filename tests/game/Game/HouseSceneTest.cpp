@@ -93,7 +93,7 @@ TEST_F(HouseSceneTest, StartsUpBehindTheProgressScreenAndFinishes)
     EXPECT_TRUE(log.Contains("ApplicationInitializer: start-up finished"));
     EXPECT_TRUE(progressShown);
     EXPECT_TRUE(guestPressed);
-    EXPECT_EQ(engine::Application::targetFrameRate(), ApplicationInitializer::frameRate);
+    EXPECT_EQ(engine::Application::targetFrameRate(), 30);
     EXPECT_FALSE(Orvalis::InitialLoadingMenu::instance()->isOpen());
     EXPECT_FALSE(Orvalis::MessageMenu::instance()->isOpen());
     ASSERT_NE(Orvalis::LoadingMenu::instance(), nullptr);

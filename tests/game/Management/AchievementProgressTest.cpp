@@ -62,8 +62,25 @@ TEST_F(AchievementProgressTest, CompletedOrUnknownAchievementIsLeftAlone)
     GameManager::CheckAchievement("achievement_food_1", false, 100000);
     EXPECT_EQ(AchievementValue("achievement_food_1"), max);
     EXPECT_TRUE(completed.empty()) << "completed twice, so paid twice";
+
+    // A name no achievement has: nothing is advanced, announced or sent.
+    std::vector<int> before;
+    for (const Orvalis::AchievementData& record : Orvalis::AchievementManager::instance()->achievements().values()) {
+        before.push_back(record.value);
+    }
+    int progressed = 0;
+    engine::Subscription onProgressed =
+        Orvalis::AchievementManager::onProgressed.Add([&progressed](const Orvalis::AchievementData&) { ++progressed; });
+    ASSERT_TRUE(Orvalis::test::PumpUntil([] { return engine::HttpClient::Default().inFlight() == 0; }));
     GameManager::CheckAchievement("achievement_nothing_9", true, 0);
-    EXPECT_EQ(AchievementValue("achievement_nothing_9"), -1);
+    GameManager::CheckAchievement("achievement_nothing_9", false, 100000);
+    EXPECT_EQ(progressed, 0);
+    EXPECT_EQ(engine::HttpClient::Default().inFlight(), 0u) << "nothing is posted";
+    std::vector<int> after;
+    for (const Orvalis::AchievementData& record : Orvalis::AchievementManager::instance()->achievements().values()) {
+        after.push_back(record.value);
+    }
+    EXPECT_EQ(after, before);
 }
 
 TEST_F(AchievementProgressTest, LevelAchievementsFollowTheLevelAndCompleteOnce)

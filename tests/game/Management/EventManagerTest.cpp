@@ -31,11 +31,11 @@ protected:
         return event;
     }
 
-    static EventManager* Place(std::vector<EventAsset> definitions)
+    // As the house scene does it; no frame runs, so what a test reads is there before any Start.
+    static EventManager* Place(const std::vector<EventAsset>& definitions)
     {
         auto* manager = engine::GameObject::Create("EventManager")->AddComponent<EventManager>();
-        manager->eventAssets = std::move(definitions);
-        engine::Application::StepFrame(1.0f / 30.0f);
+        manager->eventAssets(definitions);
         return manager;
     }
 };
@@ -48,12 +48,25 @@ TEST_F(EventManagerTest, TheFirstDefinitionOnWinsAndTheListIsReleased)
     EXPECT_EQ(manager->eventType(), EventType::Christmas);
     ASSERT_NE(manager->eventAsset(), nullptr);
     EXPECT_EQ(manager->eventAsset()->name, "event_christmas");
-    EXPECT_TRUE(manager->eventAssets.empty());
 
-    // The choice is not revisited when the day changes.
+    // The choice is not revisited when the day changes, nor by definitions given later.
     engine::LocalClock::SetSource([] { return engine::DateTime{2027, 3, 1, 0, 0, 0}; });
     engine::Application::StepFrame(1.0f / 30.0f);
+    manager->eventAssets({Definition("event_spring", EventType::Halloween, {1, 2}, {1, 4})});
     EXPECT_EQ(manager->eventType(), EventType::Christmas);
+    EXPECT_EQ(manager->eventAsset()->name, "event_christmas");
+}
+
+// A reader created in the same build, right after the manager, sees the event in its Awake.
+TEST_F(EventManagerTest, AReaderBuiltRightAfterTheManagerSeesTheEvent)
+{
+    struct Reader : engine::Component {
+        EventType seen = EventType::None;
+        void Awake() override { seen = EventManager::instance()->eventType(); }
+    };
+    Place({Definition("event_christmas", EventType::Christmas, {1, 12}, {7, 1})});
+    auto* reader = engine::GameObject::Create("Decoration")->AddComponent<Reader>();
+    EXPECT_EQ(reader->seen, EventType::Christmas);
 }
 
 TEST_F(EventManagerTest, NoDefinitionOnLeavesNone)

@@ -3,6 +3,7 @@
 
 #include "engine/Data/JsonRecord.h"
 #include "framework/Base/Request.h"
+#include "game/Management/LevelManager.h"
 #include "tests/game/Management/GameFixture.h"
 
 #include <arpa/inet.h>
@@ -194,6 +195,42 @@ TEST_F(GameManagerTest, RecordWithoutItsPetIsUnreadableAndLeftAlone)
         std::optional<GameData> stored = Stored();
         ASSERT_TRUE(stored) << c.name;
         EXPECT_EQ(engine::JsonRecord::ToText(*stored), engine::JsonRecord::ToText(damaged)) << c.name;
+    }
+}
+
+// Levels start at 1, and the experience a level needs grows from it: a record stored with level 0, or
+// with no level at all, is read as level 1 and keeps the rest of what the player earned.
+TEST_F(GameManagerTest, RecordWithoutALevelIsReadAsLevelOne)
+{
+    for (const bool dropTheKey : {false, true}) {
+        SCOPED_TRACE(dropTheKey ? "no level" : "level 0");
+        GameData stored(55, 3, CharacterGameData("Pibo"));
+        stored.level = 0;
+        stored.xp = 40;
+        engine::Json text = engine::Json::parse(engine::JsonRecord::ToText(stored));
+        if (dropTheKey) {
+            text.erase("level");
+        }
+        const backend::test::Reply saved = backend->server().Post(
+            "/storage/save", {{"token", Orvalis::UserManager::instance()->data()->token},
+                              {"name", "Game"},
+                              {"type", "GameData"},
+                              {"data", text.dump()}});
+        ASSERT_TRUE(saved.success) << saved.message;
+
+        StartRun();
+        log.Clear();
+        ASSERT_TRUE(StartGame().success);
+        EXPECT_EQ(game().gameData().level, 1u);
+        EXPECT_EQ(LevelManager::instance()->maxXp(), 200u);
+        EXPECT_EQ(game().gameData().xp, 40u);
+        EXPECT_EQ(game().coins(), 55);
+        EXPECT_TRUE(log.Contains("GameManager: the saved game has no level; it is read as level 1"));
+
+        game().Save();
+        std::optional<GameData> written = Stored();
+        ASSERT_TRUE(written);
+        EXPECT_EQ(written->level, 1u);
     }
 }
 

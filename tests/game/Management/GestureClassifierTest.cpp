@@ -57,9 +57,14 @@ TEST(GestureClassifier, SwipeCarriesItsUnitAndRoundedDirection)
     EXPECT_NEAR(slant.direction.x, -0.6f, 1e-6f);
     EXPECT_NEAR(slant.direction.y, -0.8f, 1e-6f);
 
-    Gesture tap = GestureClassifier::Classify({0, 0}, 0.0f, {3, 4}, 0.1f);
-    EXPECT_EQ(tap.direction, Vector2(0, 0));
-    EXPECT_EQ(tap.rounded, Vector2(0, 0));
+    // Just short of a swipe, the finger moved but the touch carries no direction: listeners that read
+    // one from a tap or a press would turn the pet towards a slip of the finger.
+    for (float duration : {0.1f, 0.5f}) {
+        Gesture moved = GestureClassifier::Classify({0, 0}, 0.0f, {0, 29.9f}, duration);
+        EXPECT_NE(moved.kind, GestureKind::Swipe) << duration;
+        EXPECT_EQ(moved.direction, Vector2(0, 0)) << duration;
+        EXPECT_EQ(moved.rounded, Vector2(0, 0)) << duration;
+    }
 }
 
 TEST(GestureClassifier, SectorBordersGoToTheAxis)

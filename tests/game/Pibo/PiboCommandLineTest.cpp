@@ -17,7 +17,7 @@ TEST(PiboCommandLine, HelpListsEveryOption)
     const PiboRun run = RunPibo({"--help"}, {});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     for (const char* option :
-         {"--backend", "--frames", "--screenshot", "--hold-startup", "--show-settings", "--test-scene"}) {
+         {"--backend", "--frames", "--screenshot", "--hold-startup", "--show-settings", "--test-scene", "--script"}) {
         EXPECT_NE(run.log.find(option), std::string::npos) << option << " is not in\n" << run.log;
     }
 }
@@ -34,6 +34,7 @@ TEST(PiboCommandLine, ABadOptionExitsWithTwoAndSaysWhy)
         {{"--frames"}, "--frames"},
         {{"--no-such-option"}, "--no-such-option"},
         {{"--backend", "ftp://example.com"}, "backend"},
+        {{"--script", "/no/such/script"}, "cannot open the script /no/such/script"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());

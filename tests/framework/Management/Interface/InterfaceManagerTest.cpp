@@ -7,7 +7,6 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/RectTransform.h"
-#include "framework/Menu/MenuWidgets.h"
 
 #include <gtest/gtest.h>
 
@@ -34,8 +33,8 @@ TEST(InterfaceManager, SetsEveryScalerIncludingInactiveOnes)
 
     InterfaceManager::instance()->SetScale(1.2f);
     for (engine::CanvasScaler* scaler : {byHeight, hidden}) {
-        EXPECT_EQ(scaler->referenceResolution(), engine::Vector2(MenuWidgets::referenceWidth, MenuWidgets::referenceHeight * 1.2f))
-            << scaler->gameObject()->name();
+        EXPECT_NEAR(scaler->referenceResolution().x, 1080.0f, 1e-2f) << scaler->gameObject()->name();
+        EXPECT_NEAR(scaler->referenceResolution().y, 2304.0f, 1e-2f) << scaler->gameObject()->name();
     }
     EXPECT_FLOAT_EQ(byHeight->matchWidthOrHeight(), 1.0f) << "the scaler's other settings stay";
 
@@ -43,7 +42,7 @@ TEST(InterfaceManager, SetsEveryScalerIncludingInactiveOnes)
     // height, a smaller interface.
     InterfaceManager::instance()->SetScale(1.0f);
     const float atOne = byHeight->ScaleFactorFor({540.0f, 960.0f});
-    EXPECT_FLOAT_EQ(atOne, 960.0f / MenuWidgets::referenceHeight);
+    EXPECT_FLOAT_EQ(atOne, 0.5f) << "a 960-pixel-tall screen shows the 1920-unit design at half size";
     InterfaceManager::instance()->SetScale(1.5f);
     EXPECT_FLOAT_EQ(byHeight->ScaleFactorFor({540.0f, 960.0f}), atOne / 1.5f);
     engine::Application::Reset();

@@ -7,7 +7,6 @@
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/RectTransform.h"
 #include "framework/Management/Audio/AudioChannel.h"
-#include "framework/Menu/MenuWidgets.h"
 #include "tests/support/SettingsServices.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +16,12 @@
 namespace Orvalis {
 namespace {
 
-// The reference the interface scale gives the canvas scalers.
-engine::Vector2 Reference(float scale)
+// The reference resolution the scaler was given: the menus' 1080 x 1920 design with its height times
+// the interface scale.
+void ExpectReference(const engine::CanvasScaler* scaler, float width, float height)
 {
-    return {MenuWidgets::referenceWidth, MenuWidgets::referenceHeight * scale};
+    EXPECT_NEAR(scaler->referenceResolution().x, width, 1e-2f);
+    EXPECT_NEAR(scaler->referenceResolution().y, height, 1e-2f);
 }
 
 class SettingsManagerTest : public ::testing::Test {
@@ -59,7 +60,7 @@ TEST_F(SettingsManagerTest, FirstStartWritesTheDefaultsThenAppliesThem)
     EXPECT_EQ(services->Stored(), expected.ToText());
     EXPECT_EQ(Settings().ToText(), expected.ToText());
     EXPECT_EQ(services->localization->locale(), 1);
-    EXPECT_EQ(scaler->referenceResolution(), Reference(1.0f));
+    ExpectReference(scaler, 1080.0f, 1920.0f);
     for (const char* parameter : {"Master", "Music", "Ambient", "Sfx"}) {
         EXPECT_EQ(services->Decibels(parameter), 0.0f) << parameter;
     }
@@ -78,7 +79,7 @@ TEST_F(SettingsManagerTest, StoredValuesAreClampedWhenAppliedAndMissingOnesTakeT
     EXPECT_EQ(settings.quality, 0);
     EXPECT_EQ(engine::QualitySettings::current(), 0);
     EXPECT_FLOAT_EQ(settings.interfaceScale, 1.3f);
-    EXPECT_EQ(scaler->referenceResolution(), Reference(1.3f));
+    ExpectReference(scaler, 1080.0f, 2496.0f);
     EXPECT_EQ(settings.masterVolume, 100);
     EXPECT_EQ(services->Decibels("Master"), 0.0f);
     EXPECT_EQ(settings.ambientVolume, 0);
@@ -98,7 +99,7 @@ TEST_F(SettingsManagerTest, RecordMissingItsScaleKeepsTheInterfaceUsable)
     ASSERT_TRUE(services->store->SetString(SettingsManager::dataKey, R"({"musicVolume":40,"masterVolume":-5})"));
     services->InitializeSettings();
     EXPECT_FLOAT_EQ(Settings().interfaceScale, 1.0f);
-    EXPECT_EQ(scaler->referenceResolution(), Reference(1.0f));
+    ExpectReference(scaler, 1080.0f, 1920.0f);
     EXPECT_EQ(Settings().masterVolume, 0);
     EXPECT_EQ(services->Decibels("Master"), -80.0f);
     EXPECT_NEAR(services->Decibels("Music"), 20.0f * std::log10(0.4f), 1e-4f);
@@ -153,7 +154,7 @@ TEST_F(SettingsManagerTest, SettersClampApplyAndDoNotSave)
     EXPECT_EQ(services->localization->locale(), 0);
     settings.SetInterfaceScale(3.0f);
     EXPECT_FLOAT_EQ(Settings().interfaceScale, 3.0f) << "the scale is the dialog's to keep in range";
-    EXPECT_EQ(scaler->referenceResolution(), Reference(3.0f));
+    ExpectReference(scaler, 1080.0f, 5760.0f);
 
     EXPECT_EQ(services->Stored(), saved);
 }

@@ -8,10 +8,12 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
+#include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Backend/BackendManager.h"
 #include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Menu/MessageMenu.h"
 #include "tests/framework/Support/LiveBackend.h"
+#include "tests/support/LinkRecorder.h"
 #include "tests/support/MenuScene.h"
 
 #include <fmt/format.h>
@@ -50,6 +52,9 @@ protected:
         MenuScene::SetUp();
         LoadTexts();
         dialog = BuildMessage();
+        ApplicationAsset application;
+        application.storeUrls = {{"Android", "https://store.example.org/android/pibo"}, {"Linux", storeUrl}};
+        engine::GameObject::Create("ApplicationManager")->AddComponent<ApplicationManager>()->applicationData(application);
     }
     void TearDown() override
     {
@@ -93,6 +98,7 @@ protected:
         return outcome;
     }
 
+    static constexpr const char* storeUrl = "https://pibo.example.org/download";
     MessageMenu* dialog = nullptr;
 };
 
@@ -105,15 +111,16 @@ TEST_F(StatusManagerTest, GateAgainstTheRealBackend)
         bool success;
         std::string error;
         bool dialog;
+        bool opensStore; // this platform's store page, for the update
     };
     const Case cases[] = {
-        {"Active", Own(), Answer::None, true, "error", false},
-        {"Active", Older(), Answer::None, true, "error", false},
-        {"Active", Newer(), Answer::Yes, false, "error", true},
-        {"Active", Newer(), Answer::No, false, "error", true},
-        {"Inactive", Newer(), Answer::None, false, "error_maintenance", false},
-        {"Inactive", Own(), Answer::None, false, "error_maintenance", false},
-        {"Inactive", Older(), Answer::None, false, "error_maintenance", false},
+        {"Active", Own(), Answer::None, true, "error", false, false},
+        {"Active", Older(), Answer::None, true, "error", false, false},
+        {"Active", Newer(), Answer::Yes, false, "error", true, true},
+        {"Active", Newer(), Answer::No, false, "error", true, false},
+        {"Inactive", Newer(), Answer::None, false, "error_maintenance", false, false},
+        {"Inactive", Own(), Answer::None, false, "error_maintenance", false, false},
+        {"Inactive", Older(), Answer::None, false, "error_maintenance", false, false},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -121,7 +128,9 @@ TEST_F(StatusManagerTest, GateAgainstTheRealBackend)
         test::LiveBackend server("StatusManagerTest." + std::to_string(index++),
                                  {"--status", c.status, "--server-version", c.serverVersion});
         ASSERT_TRUE(server.running());
+        engine::test::LinkRecorder links;
         Outcome outcome = Run(server.Url(""), c.answer);
+        EXPECT_EQ(links.opened, c.opensStore ? std::vector<std::string>{storeUrl} : std::vector<std::string>{});
         ASSERT_TRUE(outcome.answer);
         EXPECT_EQ(outcome.answers, 1);
         EXPECT_EQ(outcome.answer->success, c.success);

@@ -303,6 +303,9 @@ TEST_F(UserManagerTest, PasswordChangeRemembersOnlyForTheRememberedAccount)
         {"the remembered account's own reset", std::string("reset.own@example.com"), "reset.own@example.com", "Changed123"},
         {"nothing remembered", std::nullopt, "reset.none@example.com", "Changed123"},
         {"another account's reset", std::string("reset.kept@example.com"), "reset.other@example.com", password},
+        // The backend ignores the case of an address, so this is the remembered account's own reset.
+        {"the remembered account's reset in another case", std::string("Reset.Case@Example.COM"),
+         "reset.case@example.com", "Changed123"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -406,6 +409,10 @@ TEST(UserManagerChecks, FieldPatterns)
         {UserManager::ValidatePassword, "Secretpw", false},
         {UserManager::ValidatePassword, "secret12", false},
         {UserManager::ValidatePassword, "Secret12\n", false},
+        // Counted in characters, as the backend counts: "ñ" is two bytes but one character.
+        {UserManager::ValidatePassword, "Señor12", false},
+        {UserManager::ValidatePassword, "Señora12", true},
+        {UserManager::ValidatePassword, "Ab1ñññ", false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.check(c.text), c.valid) << c.text;

@@ -243,19 +243,27 @@ TEST_F(UserFormTest, ShowPasswordSwitchesTheMaskAndKeepsEditing)
     EXPECT_TRUE(menu->rememberToggle()->isOn());
     password->text("Secret123");
     EXPECT_EQ(password->displayText(), "*********");
-    menu->form().passwordShowButton()->onClick().Invoke();
+    engine::Button* show = menu->form().passwordShowButton();
+    const auto label = [show] { return show->gameObject()->GetComponentInChildren<engine::Text>()->text(); };
+    const auto menuText = [](const char* key) { return LocalizationManager::instance()->Translate("Menu", key); };
+    EXPECT_EQ(label(), menuText("user_button_show"));
+    show->onClick().Invoke();
     EXPECT_EQ(password->contentType(), engine::ContentType::Standard);
     EXPECT_EQ(password->displayText(), "Secret123");
     EXPECT_TRUE(password->isFocused());
-    menu->form().passwordShowButton()->onClick().Invoke();
+    EXPECT_EQ(label(), menuText("user_button_hide")) << "a shown password's button offers to hide it";
+    show->onClick().Invoke();
     EXPECT_EQ(password->contentType(), engine::ContentType::Password);
+    EXPECT_EQ(label(), menuText("user_button_show"));
 
     // Reopening masks it again and turns remembering back on.
     menu->rememberToggle()->isOn(false);
+    show->onClick().Invoke();
     menu->form().closeButton()->onClick().Invoke();
     Step(5);
     menu->Open();
     EXPECT_EQ(password->contentType(), engine::ContentType::Password);
+    EXPECT_EQ(label(), menuText("user_button_show"));
     EXPECT_TRUE(menu->rememberToggle()->isOn());
 }
 

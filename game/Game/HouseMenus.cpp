@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#include "game/Game/HouseMenus.h"
+
+#include "engine/Scene/Transform.h"
+#include "engine/UI/Canvas.h"
+#include "framework/Menu/AchievementMenuTemplate.h"
+#include "framework/Menu/AchievementNotificationMenuTemplate.h"
+#include "framework/Menu/InitialLoadingMenuTemplate.h"
+#include "framework/Menu/LoadingMenuTemplate.h"
+#include "framework/Menu/MenuWidgets.h"
+#include "framework/Menu/MessageMenuTemplate.h"
+#include "framework/Menu/NotificationMenuTemplate.h"
+#include "framework/Menu/SettingsMenuTemplate.h"
+#include "framework/Menu/User/UserMenuTemplates.h"
+
+engine::Canvas* HouseMenus::Build()
+{
+    engine::Canvas* canvas = Orvalis::MenuWidgets::CreateCanvas("MenuCanvas");
+    engine::Transform* menus = canvas->transform();
+    Orvalis::BuildInitialLoadingMenu(menus);
+    Orvalis::BuildUserMenus(menus);
+    Orvalis::BuildAchievementMenu(menus);
+    Orvalis::BuildAchievementNotificationMenu(menus);
+    Orvalis::BuildLoadingMenu(menus);
+    Orvalis::BuildMessageMenu(menus);
+    Orvalis::BuildSettingsMenu(menus);
+    Orvalis::BuildNotificationMenu(menus);
+    return canvas;
+}

@@ -1,0 +1,349 @@
+# SPDX-License-Identifier: MIT
+# The pet: a round toy about one unit tall with a big head, on the shared skeleton, with a clip for
+# every animation state the game reads. Run by tools/make-models; writes assets/Models/pet.glb.
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pibo_models as pm  # noqa: E402
+
+pm.reset_scene()
+
+BODY = pm.material("Body", "#B07A4F", shader="Character")
+EYE = pm.material("Eye", pm.NAVY, roughness=0.3)
+SHINE = pm.material("Eye_Highlight", pm.CREAM, shader="Unlit")
+MOUTH = pm.material("Mouth", "#7A3B3B")
+CHEEK = pm.material("Cheek", "#F29AC0")
+INNER_EAR = pm.material("Ear_Inner", "#F5C6A5")
+
+# Proportions (Blender axes: z up, the pet faces -Y, its left is +X).
+HEAD_Z, HEAD_R = 0.70, 0.27
+BODY_Z = 0.33
+WAIST_Z = 0.30
+
+parts = []
+parts.append(pm.ellipsoid("torso", (0, 0, BODY_Z), (0.21, 0.19, 0.2), BODY, level=3))
+parts.append(pm.ellipsoid("head", (0, 0, HEAD_Z), (HEAD_R * 1.05, HEAD_R * 0.95, HEAD_R), BODY, level=3))
+for side in (1, -1):
+    x = 0.16 * side
+    parts.append(pm.ellipsoid(f"ear{side}", (x, 0.02, 0.93), (0.085, 0.05, 0.095), BODY, level=2,
+                              rotation=(0, -25 * side, 0)))
+    parts.append(pm.ellipsoid(f"inner_ear{side}", (x * 0.98, -0.022, 0.925), (0.055, 0.015, 0.065), INNER_EAR,
+                              level=1, rotation=(0, -25 * side, 0)))
+    parts.append(pm.limb(f"upper_arm{side}", (0.17 * side, 0, 0.45), (0.25 * side, -0.01, 0.37), 0.055, BODY))
+    parts.append(pm.limb(f"lower_arm{side}", (0.25 * side, -0.01, 0.37), (0.29 * side, -0.02, 0.3), 0.05, BODY))
+    parts.append(pm.ellipsoid(f"hand{side}", (0.305 * side, -0.025, 0.27), (0.06, 0.055, 0.06), BODY))
+    parts.append(pm.limb(f"upper_leg{side}", (0.095 * side, 0, 0.2), (0.1 * side, 0, 0.12), 0.075, BODY))
+    parts.append(pm.limb(f"lower_leg{side}", (0.1 * side, 0, 0.12), (0.1 * side, -0.005, 0.07), 0.068, BODY))
+    parts.append(pm.ellipsoid(f"foot{side}", (0.1 * side, -0.04, 0.04), (0.075, 0.1, 0.045), BODY))
+    # Face: eyes with a highlight, pink cheeks.
+    eye_x = 0.1 * side
+    parts.append(pm.ellipsoid(f"eye{side}", (eye_x, -0.235, 0.73), (0.048, 0.03, 0.062), EYE, level=2))
+    parts.append(pm.ellipsoid(f"shine{side}", (eye_x - 0.014, -0.262, 0.753), (0.016, 0.008, 0.018), SHINE,
+                              level=1))
+    parts.append(pm.ellipsoid(f"cheek{side}", (0.175 * side, -0.2, 0.64), (0.04, 0.015, 0.025), CHEEK, level=1,
+                              rotation=(0, 0, -35 * side)))
+parts.append(pm.limb("mouth", (-0.03, -0.258, 0.635), (0.03, -0.258, 0.635), 0.014, MOUTH, level=1))
+parts.append(pm.ellipsoid("tail", (0, 0.2, 0.24), (0.07, 0.07, 0.07), BODY))
+
+# Which bone each part follows, and the body regions clothes cover.
+owner = {"torso": None, "head": "head", "mouth": "head", "tail": "tail"}
+for side, suffix in ((1, "L"), (-1, "R")):
+    for stem in ("ear", "inner_ear"):
+        owner[f"{stem}{side}"] = f"ear.{suffix}"
+    for stem in ("upper_arm", "lower_arm", "hand", "upper_leg", "lower_leg", "foot"):
+        owner[f"{stem}{side}"] = f"{stem}.{suffix}"
+    owner[f"eye{side}"] = f"eye.{suffix}"
+    owner[f"shine{side}"] = f"eye.{suffix}"
+    owner[f"cheek{side}"] = "head"
+
+region_of_part = {"torso": None}
+for side in (1, -1):
+    region_of_part[f"upper_arm{side}"] = "chest"
+    region_of_part[f"upper_leg{side}"] = "legs"
+    region_of_part[f"lower_leg{side}"] = "legs"
+
+# Tag every vertex with its part before joining, through a vertex group per part.
+for obj in parts:
+    group = obj.vertex_groups.new(name="part:" + obj.name)
+    group.add([v.index for v in obj.data.vertices], 1.0, "REPLACE")
+pet = pm.join(parts, "Pet")
+part_groups = {g.index: g.name[5:] for g in pet.vertex_groups if g.name.startswith("part:")}
+
+
+def part_of(vertex):
+    for element in vertex.groups:
+        if element.group in part_groups:
+            return part_groups[element.group]
+    return "torso"
+
+
+bones = [
+    ("root", (0, 0, 0), (0, 0, 0.1), None),
+    ("hips", (0, 0, 0.2), (0, 0, 0.3), "root"),
+    ("spine", (0, 0, 0.3), (0, 0, 0.4), "hips"),
+    ("chest", (0, 0, 0.4), (0, 0, 0.5), "spine"),
+    ("neck", (0, 0, 0.5), (0, 0, 0.55), "chest"),
+    ("head", (0, 0, 0.55), (0, 0, 0.95), "neck"),
+    ("tail", (0, 0.16, 0.24), (0, 0.26, 0.28), "hips"),
+]
+for side, suffix in ((1, "L"), (-1, "R")):
+    bones += [
+        (f"ear.{suffix}", (0.14 * side, 0.02, 0.86), (0.19 * side, 0.02, 0.98), "head"),
+        (f"eye.{suffix}", (0.1 * side, -0.2, 0.73), (0.1 * side, -0.3, 0.73), "head"),
+        (f"upper_arm.{suffix}", (0.17 * side, 0, 0.45), (0.25 * side, -0.01, 0.37), "chest"),
+        (f"lower_arm.{suffix}", (0.25 * side, -0.01, 0.37), (0.29 * side, -0.02, 0.3), f"upper_arm.{suffix}"),
+        (f"hand.{suffix}", (0.29 * side, -0.02, 0.3), (0.31 * side, -0.03, 0.24), f"lower_arm.{suffix}"),
+        (f"upper_leg.{suffix}", (0.1 * side, 0, 0.2), (0.1 * side, 0, 0.12), "hips"),
+        (f"lower_leg.{suffix}", (0.1 * side, 0, 0.12), (0.1 * side, 0, 0.07), f"upper_leg.{suffix}"),
+        (f"foot.{suffix}", (0.1 * side, 0, 0.07), (0.1 * side, -0.12, 0.04), f"lower_leg.{suffix}"),
+    ]
+arm = pm.build_armature("Armature", bones)
+
+
+def smoothstep(a, b, x):
+    t = min(max((x - a) / (b - a), 0.0), 1.0)
+    return t * t * (3 - 2 * t)
+
+
+def weights_of(vertex):
+    part = part_of(vertex)
+    bone = owner.get(part)
+    if bone:
+        return {bone: 1.0}
+    # The torso bends softly from the hips through the spine to the chest.
+    z = vertex.co.z
+    up = smoothstep(0.22, 0.5, z)
+    weights = {"hips": max(0.0, 1 - 2 * up), "spine": 1 - abs(2 * up - 1), "chest": max(0.0, 2 * up - 1)}
+    return {b: w for b, w in weights.items() if w > 0.001}
+
+
+def region_of(vertex):
+    part = part_of(vertex)
+    if part == "torso":
+        return "chest" if vertex.co.z >= WAIST_Z else "legs"
+    return region_of_part.get(part)
+
+
+pm.smart_uv(pet)
+pm.add_region_uv(pet, region_of)
+pm.bake_ambient_occlusion(pet)
+pm.skin_to(pet, arm, weights_of)
+
+# ------------------------------------------------------------------------------------------- clips
+L, R = "L", "R"
+clips = []
+
+
+def both(stem, left, right):
+    return {f"{stem}.L": left, f"{stem}.R": right}
+
+
+def clip(name, frames, loop=True):
+    pm.clear_pose(arm)
+    return pm.Clip(arm, name, frames, loop)
+
+
+def breathing(c, frames, depth=0.03, head_tilt=3.0, sad=False):
+    """A breath in and out over the clip; the last key equals the first, so the loop has no pop."""
+    droop_head = 14.0 if sad else 0.0
+    droop_ear = 40.0 if sad else 0.0
+    arm_hang = 8.0 if sad else 22.0
+    for i, frame in enumerate((0, frames // 2, frames)):
+        inhale = i == 1
+        s = 1.0 + (depth if inhale else 0.0)
+        pose = {
+            "root": {"loc": (0, 0, 0)},
+            "chest": {"scale": (s, s, 1.0 + (depth * 0.5 if inhale else 0.0)), "rot": (0, 0, 0)},
+            "spine": {"rot": (2.0 if inhale else 0.0, 0, 0)},
+            "head": {"rot": (droop_head + (-2.0 if inhale else 0.0), 0, head_tilt if inhale else -head_tilt * 0.3)},
+            "hips": {"loc": (0, 0, 0)},
+        }
+        pose.update(both("ear", {"rot": (0, droop_ear + (6 if inhale else 0), 0)},
+                         {"rot": (0, -droop_ear - (6 if inhale else 0), 0)}))
+        pose.update(both("upper_arm", {"rot": (0, arm_hang + (4 if inhale else 0), 0)},
+                         {"rot": (0, -arm_hang - (4 if inhale else 0), 0)}))
+        pose.update(both("eye", {"scale": 1.0}, {"scale": 1.0}))
+        c.key(frame, pose)
+    # A blink two thirds through the calm idle.
+    if not sad:
+        for frame, squint in ((frames * 2 // 3 - 2, 1.0), (frames * 2 // 3, 0.15), (frames * 2 // 3 + 2, 1.0)):
+            c.key(frame, both("eye", {"scale": (1, 1, squint)}, {"scale": (1, 1, squint)}))
+
+
+c = clip("idle", 75)
+breathing(c, 75)
+clips.append(c.finish())
+
+c = clip("idle_sad", 90)
+breathing(c, 90, depth=0.02, head_tilt=1.0, sad=True)
+clips.append(c.finish())
+
+
+def gait(name, frames, swing, arm_swing, bob, lean):
+    c = clip(name, frames)
+    half = frames // 2
+    for frame in range(0, frames + 1, max(1, frames // 8)):
+        phase = 2 * math.pi * frame / frames
+        s = math.sin(phase)
+        lift_left = max(0.0, -math.sin(phase)) * 1.0
+        lift_right = max(0.0, math.sin(phase)) * 1.0
+        pose = {
+            "root": {"loc": (0, 0, bob * abs(math.cos(phase)))},
+            "hips": {"rot": (0, 0, 6 * s)},
+            "spine": {"rot": (lean, 0, 0)},
+            "chest": {"rot": (0, 0, -5 * s), "scale": 1.0},
+            "head": {"rot": (-lean * 0.5, 3 * s, 0)},
+        }
+        # Left leg forward (rotated about -x swings the foot towards -Y) at frame 0, right at the half.
+        pose.update(both("upper_leg", {"rot": (swing * math.cos(phase), 0, 0)},
+                         {"rot": (-swing * math.cos(phase), 0, 0)}))
+        pose.update(both("lower_leg", {"rot": (-35 * lift_left, 0, 0)}, {"rot": (-35 * lift_right, 0, 0)}))
+        pose.update(both("foot", {"rot": (10 * lift_left, 0, 0)}, {"rot": (10 * lift_right, 0, 0)}))
+        pose.update(both("upper_arm", {"rot": (arm_swing * math.cos(phase), 18, 0)},
+                         {"rot": (-arm_swing * math.cos(phase), -18, 0)}))
+        pose.update(both("ear", {"rot": (0, 8 + 6 * abs(s), 0)}, {"rot": (0, -8 - 6 * abs(s), 0)}))
+        c.key(frame, pose)
+    # A foot lands when its leg is furthest forward.
+    c.event(0, "StepAudio")
+    c.event(half, "StepAudio")
+    return c.finish()
+
+
+# Rotation about +x tips a downward leg backwards (its foot towards +Y), so a negative angle is forward.
+clips.append(gait("walk", 30, swing=-28, arm_swing=24, bob=0.02, lean=4))
+clips.append(gait("run", 20, swing=-45, arm_swing=45, bob=0.05, lean=12))
+
+c = clip("jump", 30, loop=False)
+c.key(0, {"root": {"loc": (0, 0, 0), "scale": 1.0}, "spine": {"rot": (0, 0, 0)},
+          **both("upper_leg", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)}),
+          **both("lower_leg", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)}),
+          **both("upper_arm", {"rot": (0, 20, 0)}, {"rot": (0, -20, 0)})})
+# Anticipation: a crouch with the arms back.
+c.key(7, {"root": {"loc": (0, 0, -0.06), "scale": (1.12, 1.12, 0.85)}, "spine": {"rot": (14, 0, 0)},
+          **both("upper_leg", {"rot": (-40, 0, 0)}, {"rot": (-40, 0, 0)}),
+          **both("lower_leg", {"rot": (60, 0, 0)}, {"rot": (60, 0, 0)}),
+          **both("upper_arm", {"rot": (50, 10, 0)}, {"rot": (50, -10, 0)})})
+# Take-off: stretched, arms up.
+c.key(11, {"root": {"loc": (0, 0, 0.08), "scale": (0.9, 0.9, 1.15)}, "spine": {"rot": (-6, 0, 0)},
+           **both("upper_leg", {"rot": (10, 0, 0)}, {"rot": (10, 0, 0)}),
+           **both("lower_leg", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)}),
+           **both("upper_arm", {"rot": (-20, 150, 0)}, {"rot": (-20, -150, 0)})})
+# In the air: tucked.
+c.key(18, {"root": {"loc": (0, 0, 0.1), "scale": 1.0}, "spine": {"rot": (0, 0, 0)},
+           **both("upper_leg", {"rot": (-35, 0, 0)}, {"rot": (-35, 0, 0)}),
+           **both("lower_leg", {"rot": (45, 0, 0)}, {"rot": (45, 0, 0)}),
+           **both("upper_arm", {"rot": (0, 110, 0)}, {"rot": (0, -110, 0)})})
+# Landing: squash.
+c.key(23, {"root": {"loc": (0, 0, -0.04), "scale": (1.15, 1.15, 0.82)}, "spine": {"rot": (8, 0, 0)},
+           **both("upper_leg", {"rot": (-20, 0, 0)}, {"rot": (-20, 0, 0)}),
+           **both("lower_leg", {"rot": (30, 0, 0)}, {"rot": (30, 0, 0)}),
+           **both("upper_arm", {"rot": (0, 45, 0)}, {"rot": (0, -45, 0)})})
+c.key(30, {"root": {"loc": (0, 0, 0), "scale": 1.0}, "spine": {"rot": (0, 0, 0)},
+           **both("upper_leg", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)}),
+           **both("lower_leg", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)}),
+           **both("upper_arm", {"rot": (0, 20, 0)}, {"rot": (0, -20, 0)})})
+c.event(23, "StepAudio")
+clips.append(c.finish())
+
+c = clip("hop", 18, loop=False)
+for frame, z, squash in ((0, 0.0, 1.0), (4, -0.03, 0.9), (9, 0.12, 1.08), (14, -0.02, 0.9), (18, 0.0, 1.0)):
+    c.key(frame, {"root": {"loc": (0, 0, z), "scale": (2 - squash, 2 - squash, squash)},
+                  **both("upper_arm", {"rot": (0, 20 + 60 * max(0, z) / 0.12, 0)},
+                         {"rot": (0, -20 - 60 * max(0, z) / 0.12, 0)})})
+c.event(14, "StepAudio")
+clips.append(c.finish())
+
+c = clip("eat", 48, loop=False)
+rest_arms = both("upper_arm", {"rot": (0, 20, 0)}, {"rot": (0, -20, 0)})
+to_mouth = both("upper_arm", {"rot": (-70, 10, 25)}, {"rot": (-70, -10, -25)})
+bent = both("lower_arm", {"rot": (-60, 0, 20)}, {"rot": (-60, 0, -20)})
+straight = both("lower_arm", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)})
+c.key(0, {**rest_arms, **straight, "head": {"rot": (0, 0, 0)}, "neck": {"rot": (0, 0, 0)}})
+c.key(8, {**to_mouth, **bent, "head": {"rot": (8, 0, 0)}, "neck": {"rot": (0, 0, 0)}})
+for i, frame in enumerate(range(14, 40, 6)):
+    c.key(frame, {**to_mouth, **bent, "head": {"rot": (12 if i % 2 == 0 else 2, 0, 0)},
+                  "neck": {"rot": (4 if i % 2 == 0 else 0, 0, 0)}})
+c.key(48, {**rest_arms, **straight, "head": {"rot": (0, 0, 0)}, "neck": {"rot": (0, 0, 0)}})
+c.event(14, "Chew")
+clips.append(c.finish())
+
+c = clip("sit", 60)
+for frame, breathe in ((0, 1.0), (30, 1.025), (60, 1.0)):
+    c.key(frame, {"root": {"loc": (0, 0, -0.07)}, "hips": {"rot": (-12, 0, 0)},
+                  "chest": {"scale": (breathe, breathe, 1.0)}, "head": {"rot": (4, 0, 0)},
+                  **both("upper_leg", {"rot": (-85, 0, 8)}, {"rot": (-85, 0, -8)}),
+                  **both("lower_leg", {"rot": (20, 0, 0)}, {"rot": (20, 0, 0)}),
+                  **both("upper_arm", {"rot": (-20, 25, 0)}, {"rot": (-20, -25, 0)})})
+clips.append(c.finish())
+
+# Sleeping: lying on its side, eyes closed, breathing slowly.
+c = clip("sleep", 90)
+for frame, breathe in ((0, 1.0), (45, 1.04), (90, 1.0)):
+    c.key(frame, {"root": {"rot": (0, 80, 0), "loc": (-0.42, 0, 0.2)},
+                  "head": {"rot": (0, 0, 0)}, "chest": {"scale": (breathe, breathe, 1.0)},
+                  **both("eye", {"scale": (1, 1, 0.12)}, {"scale": (1, 1, 0.12)}),
+                  **both("ear", {"rot": (0, 30, 0)}, {"rot": (0, -30, 0)}),
+                  **both("upper_leg", {"rot": (-40, 0, 0)}, {"rot": (-30, 0, 0)}),
+                  **both("lower_leg", {"rot": (50, 0, 0)}, {"rot": (45, 0, 0)}),
+                  **both("upper_arm", {"rot": (-40, 30, 0)}, {"rot": (-50, -30, 0)})})
+clips.append(c.finish())
+
+c = clip("stun", 40)
+for frame in range(0, 41, 5):
+    phase = 2 * math.pi * frame / 40
+    c.key(frame, {"spine": {"rot": (6 * math.sin(phase), 6 * math.cos(phase), 0)},
+                  "head": {"rot": (10 * math.sin(phase), 0, 12 * math.cos(phase))},
+                  **both("eye", {"scale": (1, 1, 0.35)}, {"scale": (1, 1, 0.35)}),
+                  **both("ear", {"rot": (0, 35, 0)}, {"rot": (0, -35, 0)}),
+                  **both("upper_arm", {"rot": (0, 10, 0)}, {"rot": (0, -10, 0)})})
+clips.append(c.finish())
+
+c = clip("fall", 20)
+for frame in range(0, 21, 5):
+    phase = 2 * math.pi * frame / 20
+    c.key(frame, {**both("upper_arm", {"rot": (20 * math.sin(phase), 150, 0)},
+                         {"rot": (-20 * math.sin(phase), -150, 0)}),
+                  **both("upper_leg", {"rot": (-25 * math.sin(phase), 0, 10)},
+                         {"rot": (25 * math.sin(phase), 0, -10)}),
+                  **both("ear", {"rot": (0, -15, 0)}, {"rot": (0, 15, 0)}),
+                  "head": {"rot": (-10, 0, 0)}})
+clips.append(c.finish())
+
+# Dying: a wobble, then a fall onto the back; "dead" holds the last pose.
+lying = {"root": {"rot": (-85, 0, 0), "loc": (0, 0.45, 0.22)}, "head": {"rot": (0, 0, 0)},
+         **both("eye", {"scale": (1, 1, 0.12)}, {"scale": (1, 1, 0.12)}),
+         **both("ear", {"rot": (0, 40, 0)}, {"rot": (0, -40, 0)}),
+         **both("upper_arm", {"rot": (0, 60, 0)}, {"rot": (0, -60, 0)}),
+         **both("upper_leg", {"rot": (-20, 0, 10)}, {"rot": (-20, 0, -10)})}
+standing = {"root": {"rot": (0, 0, 0), "loc": (0, 0, 0)}, "head": {"rot": (0, 0, 0)},
+            **both("eye", {"scale": 1.0}, {"scale": 1.0}),
+            **both("ear", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)}),
+            **both("upper_arm", {"rot": (0, 20, 0)}, {"rot": (0, -20, 0)}),
+            **both("upper_leg", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)})}
+c = clip("die", 40, loop=False)
+c.key(0, standing)
+c.key(10, {**standing, "head": {"rot": (0, 0, 15)}, "root": {"rot": (0, 8, 0), "loc": (0, 0, 0)}})
+c.key(18, {**standing, "head": {"rot": (0, 0, -15)}, "root": {"rot": (0, -8, 0), "loc": (0, 0, 0)}})
+c.key(34, {**lying, "root": {"rot": (-95, 0, 0), "loc": (0, 0.45, 0.2)}})
+c.key(40, lying)
+clips.append(c.finish())
+
+c = clip("dead", 30)
+c.key(0, lying)
+c.key(30, lying)
+clips.append(c.finish())
+
+c = clip("interact", 40, loop=False)
+c.key(0, {**both("upper_arm", {"rot": (0, 20, 0)}, {"rot": (0, -20, 0)}), "lower_arm.R": {"rot": (0, 0, 0)},
+          "head": {"rot": (0, 0, 0)}})
+for frame, wave in ((8, 1), (14, -1), (20, 1), (26, -1), (32, 1)):
+    c.key(frame, {"upper_arm.R": {"rot": (0, -150, 0)}, "lower_arm.R": {"rot": (0, -25 * wave, 0)},
+                  "upper_arm.L": {"rot": (0, 20, 0)}, "head": {"rot": (0, 0, -6)}})
+c.key(40, {**both("upper_arm", {"rot": (0, 20, 0)}, {"rot": (0, -20, 0)}), "lower_arm.R": {"rot": (0, 0, 0)},
+           "head": {"rot": (0, 0, 0)}})
+clips.append(c.finish())
+
+pm.clear_pose(arm)
+pm.export_glb(pm.output_path("pet.glb"), clips)

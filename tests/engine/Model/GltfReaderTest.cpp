@@ -17,7 +17,8 @@ namespace {
 
 // A glTF binary of one triangle mesh whose indices, joints and weights are float accessors, holding
 // whatever values the test gives: a file may declare any component type for them.
-std::vector<unsigned char> FloatAccessorMesh(const std::vector<float>& indices, const std::vector<float>& joints)
+std::vector<unsigned char> FloatAccessorMesh(const std::vector<float>& indices,
+                                             const std::vector<float>& joints)
 {
     std::vector<float> floats = {0, 0, 0, 1, 0, 0, 0, 1, 0}; // three positions
     floats.insert(floats.end(), indices.begin(), indices.end());
@@ -31,14 +32,16 @@ std::vector<unsigned char> FloatAccessorMesh(const std::vector<float>& indices, 
     std::string json =
         R"({"asset":{"version":"2.0"},"scenes":[{"nodes":[0]}],"nodes":[{"mesh":0}],)"
         R"("meshes":[{"primitives":[{"attributes":{"POSITION":0,"JOINTS_0":2,"WEIGHTS_0":3},"indices":1}]}],)"
-        R"("buffers":[{"byteLength":)" + std::to_string(floats.size() * 4) + R"(}],"bufferViews":[)" +
-        R"({"buffer":0,"byteOffset":0,"byteLength":36},)" + R"({"buffer":0,"byteOffset":)" + std::to_string(indexAt) +
-        R"(,"byteLength":)" + std::to_string(indices.size() * 4) + R"(},{"buffer":0,"byteOffset":)" +
-        std::to_string(jointAt) + R"(,"byteLength":)" + std::to_string(joints.size() * 4) +
-        R"(},{"buffer":0,"byteOffset":)" + std::to_string(weightAt) + R"(,"byteLength":48}],"accessors":[)" +
+        R"("buffers":[{"byteLength":)" +
+        std::to_string(floats.size() * 4) + R"(}],"bufferViews":[)" +
+        R"({"buffer":0,"byteOffset":0,"byteLength":36},)" + R"({"buffer":0,"byteOffset":)" +
+        std::to_string(indexAt) + R"(,"byteLength":)" + std::to_string(indices.size() * 4) +
+        R"(},{"buffer":0,"byteOffset":)" + std::to_string(jointAt) + R"(,"byteLength":)" +
+        std::to_string(joints.size() * 4) + R"(},{"buffer":0,"byteOffset":)" + std::to_string(weightAt) +
+        R"(,"byteLength":48}],"accessors":[)" +
         R"({"bufferView":0,"componentType":5126,"count":3,"type":"VEC3"},)" +
-        R"({"bufferView":1,"componentType":5126,"count":)" + std::to_string(indices.size()) + R"(,"type":"SCALAR"},)" +
-        R"({"bufferView":2,"componentType":5126,"count":3,"type":"VEC4"},)" +
+        R"({"bufferView":1,"componentType":5126,"count":)" + std::to_string(indices.size()) +
+        R"(,"type":"SCALAR"},)" + R"({"bufferView":2,"componentType":5126,"count":3,"type":"VEC4"},)" +
         R"({"bufferView":3,"componentType":5126,"count":3,"type":"VEC4"}]})";
     while (json.size() % 4 != 0) {
         json += ' ';
@@ -69,7 +72,8 @@ TEST(GltfReader, FloatIndicesAndJointsPastTheirTypesAreDroppedNotConverted)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     std::vector<float> indices = {0, 1, 2, 0, 2, huge, 0, -1, 2, nan, 1, 2};
     std::vector<float> joints = {huge, 0, 0, 0, -5, 0, 0, 0, 70000, nan, 2, 0};
-    Result<std::shared_ptr<Model>> model = GltfReader::ReadBinary(FloatAccessorMesh(indices, joints), "floats");
+    Result<std::shared_ptr<Model>> model =
+        GltfReader::ReadBinary(FloatAccessorMesh(indices, joints), "floats");
     ASSERT_TRUE(model.ok()) << model.error();
     ASSERT_EQ(model.value()->meshes.size(), 1u);
     const Mesh& mesh = *model.value()->meshes[0].mesh;

@@ -19,9 +19,9 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv)
     app.add_option("--backend", options.backend,
                    "send every backend request to this server (else $PIBO_BACKEND, else the shipped one)")
         ->type_name("URL");
-    app.add_option("--frames", options.run.frames, "quit cleanly after N frames")
+    app.add_option("--frames", options.run.frames, "quit cleanly after N frames (1 or more)")
         ->type_name("N")
-        ->check(CLI::Range(1, std::numeric_limits<int>::max()));
+        ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
     app.add_option("--screenshot", options.run.screenshotPath, "write the last frame to FILE (PNG) when quitting")
         ->type_name("FILE");
     app.add_flag("--hold-startup", options.holdStartup,

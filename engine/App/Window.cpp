@@ -106,6 +106,9 @@ void Window::BeginFrame()
 
 void Window::Present()
 {
+    // A swap of an off-screen surface does nothing, and then nothing ever hands the frame's commands
+    // to the GL: a software GL keeps every frame's queued work (and its copies of the data) for ever.
+    glFlush();
     SDL_GL_SwapWindow(window);
 }
 

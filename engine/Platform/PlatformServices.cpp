@@ -4,6 +4,8 @@
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Data/StringTables.h"
 #include "engine/Net/HttpClient.h"
+#include "engine/Net/NetworkLayer.h"
+#include "engine/Net/RelayService.h"
 #include "engine/Platform/CloudServices.h"
 
 namespace engine {
@@ -14,6 +16,8 @@ void PlatformServices::Poll()
     AssetCatalogue::Default().Poll();
     StringTables::Default().Poll();
     CloudServices::Default().Poll();
+    RelayService::Default().Poll();
+    NetworkLayer::Default().Poll();
 }
 
 } // namespace engine

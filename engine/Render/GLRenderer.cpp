@@ -113,8 +113,12 @@ void GLRenderer::Render()
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
-    for (Camera* camera : cameras) {
-        DrawCamera(*camera, meshes, lights);
+    ui->Prepare();
+    // A menu over the whole screen hides the world: its views would only be painted over.
+    if (!ui->ScreenCovered(width, height)) {
+        for (Camera* camera : cameras) {
+            DrawCamera(*camera, meshes, lights);
+        }
     }
 
     glDisable(GL_DEPTH_TEST);

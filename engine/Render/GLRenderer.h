@@ -40,6 +40,8 @@ public:
     void shadowDistance(float value) { shadowRadius = value; }
 
     TextRasterizer& text() { return textCache; }
+    // Quads (UI faces, text, particles) drawn since this renderer was made.
+    std::size_t drawnQuads() const { return quads.drawnQuads(); }
 
 private:
     struct Lighting;

@@ -67,6 +67,7 @@ void QuadBatch::Flush(const Matrix4& viewProjection)
             run.texture->Bind(0);
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(run.first), static_cast<GLsizei>(run.count));
         }
+        drawn += vertices.size() / 6;
     }
     vertices.clear();
     runs.clear();

@@ -34,6 +34,8 @@ public:
     // caller's to set.
     void Flush(const Matrix4& viewProjection);
     bool empty() const { return vertices.empty(); }
+    // Quads drawn by every Flush so far: what the pixel work of the UI costs.
+    std::size_t drawnQuads() const { return drawn; }
 
 private:
     struct Run {
@@ -47,6 +49,7 @@ private:
     unsigned int vertexArray = 0;
     unsigned int vertexBuffer = 0;
     std::uint64_t generation = 0;
+    std::size_t drawn = 0;
 };
 
 } // namespace engine

@@ -198,12 +198,44 @@ void DrawText(QuadBatch& batch, TextRasterizer& cache, const Text& text, const F
             Faded(text));
 }
 
+bool CoversScreen(const Graphic& graphic, Vector2 screen)
+{
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    // A plain colour face: a sprite may have clear pixels, a fill leaves part of the rectangle empty.
+    if (image == nullptr || !image->sprite().empty() || image->type() != ImageType::Simple ||
+        Faded(*image).a < 1.0f || image->clipRect() || image->rectTransform() == nullptr) {
+        return false;
+    }
+    const Rect area = image->rectTransform()->worldRect();
+    return area.x <= 0.0f && area.y <= 0.0f && area.x + area.width >= screen.x && area.y + area.height >= screen.y;
+}
+
+// What shows of a canvas: its graphics in drawing order without those that draw nothing (a closed
+// menu's, at alpha 0, or a clear colour), and, on the screen, without those under the last opaque face
+// that covers all of it.
+std::vector<Graphic*> ShownGraphics(const Canvas& canvas, std::optional<Vector2> screen)
+{
+    std::vector<Graphic*> graphics = canvas.GraphicsInDrawOrder();
+    std::erase_if(graphics, [](const Graphic* graphic) { return Faded(*graphic).a <= 0.0f; });
+    if (!screen) {
+        return graphics;
+    }
+    for (std::size_t i = graphics.size(); i-- > 0;) {
+        if (CoversScreen(*graphics[i], *screen)) {
+            graphics.erase(graphics.begin(), graphics.begin() + static_cast<std::ptrdiff_t>(i));
+            break;
+        }
+    }
+    return graphics;
+}
+
 } // namespace
 
-void UIPainter::DrawCanvas(const Canvas& canvas, const Matrix4& viewProjection, float pixelsPerUnit, bool clip)
+void UIPainter::DrawCanvas(const Canvas& canvas, const Matrix4& viewProjection, float pixelsPerUnit, bool clip,
+                           std::optional<Vector2> screen)
 {
     std::optional<Rect> scissor;
-    for (Graphic* graphic : canvas.GraphicsInDrawOrder()) {
+    for (Graphic* graphic : ShownGraphics(canvas, screen)) {
         RectTransform* rect = graphic->rectTransform();
         if (rect == nullptr) {
             continue;
@@ -233,15 +265,50 @@ void UIPainter::DrawCanvas(const Canvas& canvas, const Matrix4& viewProjection, 
     glDisable(GL_SCISSOR_TEST);
 }
 
-void UIPainter::DrawScreenSpace(int width, int height)
+void UIPainter::Prepare()
 {
     Canvas::ForceUpdateCanvases();
+}
+
+bool UIPainter::ScreenCovered(int width, int height) const
+{
+    const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
+    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+        if (canvas->renderMode() != RenderMode::ScreenSpaceOverlay) {
+            continue;
+        }
+        for (const Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+            if (CoversScreen(*graphic, screen)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void UIPainter::DrawScreenSpace(int width, int height)
+{
     // Screen canvases live in screen pixels, origin bottom-left, y up.
     const Matrix4 projection = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f);
+    const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
+    std::vector<Canvas*> canvases;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
         if (canvas->renderMode() == RenderMode::ScreenSpaceOverlay) {
-            DrawCanvas(*canvas, projection, std::max(0.01f, canvas->scaleFactor()), true);
+            canvases.push_back(canvas);
         }
+    }
+    // A canvas under one that covers the screen cannot show.
+    std::size_t first = 0;
+    for (std::size_t i = 0; i < canvases.size(); ++i) {
+        for (const Graphic* graphic : canvases[i]->GraphicsInDrawOrder()) {
+            if (CoversScreen(*graphic, screen)) {
+                first = i;
+                break;
+            }
+        }
+    }
+    for (std::size_t i = first; i < canvases.size(); ++i) {
+        DrawCanvas(*canvases[i], projection, std::max(0.01f, canvases[i]->scaleFactor()), true, screen);
     }
 }
 
@@ -256,7 +323,7 @@ void UIPainter::DrawWorldSpace(const Camera& camera, const Matrix4& viewProjecti
         const Vector3 a = camera.WorldToScreenPoint(frame.origin);
         const Vector3 b = camera.WorldToScreenPoint(frame.origin + frame.axisX);
         const float pixelsPerUnit = std::clamp(glm::length(Vector2(b - a)), 0.25f, 8.0f);
-        DrawCanvas(*canvas, viewProjection, pixelsPerUnit, false);
+        DrawCanvas(*canvas, viewProjection, pixelsPerUnit, false, std::nullopt);
     }
 }
 

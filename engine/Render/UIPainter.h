@@ -3,6 +3,8 @@
 
 #include "engine/Core/Math.h"
 
+#include <optional>
+
 namespace engine {
 
 class Camera;
@@ -16,12 +18,20 @@ class UIPainter {
 public:
     UIPainter(TextRasterizer& text, QuadBatch& quads) : textCache(text), batch(quads) {}
 
+    // Lays the screen canvases out for this frame; call before the others.
+    void Prepare();
+    // Whether a screen canvas draws an opaque face over the whole screen, so nothing drawn before it
+    // (the cameras' views, lower canvases, what lies beneath on its own canvas) can show.
+    bool ScreenCovered(int width, int height) const;
     void DrawScreenSpace(int width, int height);
     void DrawWorldSpace(const Camera& camera, const Matrix4& viewProjection);
 
 private:
     // clip: honour the graphics' clip rectangles (screen pixels), as only screen canvases can.
-    void DrawCanvas(const Canvas& canvas, const Matrix4& viewProjection, float pixelsPerUnit, bool clip);
+    // screen: the screen's size for skipping what an opaque full-screen face hides; none for a world
+    // canvas.
+    void DrawCanvas(const Canvas& canvas, const Matrix4& viewProjection, float pixelsPerUnit, bool clip,
+                    std::optional<Vector2> screen);
 
     TextRasterizer& textCache;
     QuadBatch& batch;

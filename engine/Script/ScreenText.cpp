@@ -49,10 +49,10 @@ std::optional<Rect> VisibleArea(const Text& text)
 // the screen settled.
 constexpr float shownAlpha = 0.99f;
 
-bool Shows(const Text& text, std::string_view wanted, float leastGroupAlpha)
+// A live, drawn, not wholly transparent text with these words on a screen canvas.
+bool Shows(const Text& text, std::string_view wanted)
 {
-    const float alpha = text.groupAlpha();
-    if (!text.isActiveAndEnabled() || text.color().a <= 0.0f || alpha <= 0.0f || alpha < leastGroupAlpha) {
+    if (!text.isActiveAndEnabled() || text.color().a <= 0.0f || text.groupAlpha() <= 0.0f) {
         return false;
     }
     const Canvas* canvas = text.canvas();
@@ -101,11 +101,29 @@ struct Candidate {
 
 } // namespace
 
-bool ScreenText::IsShown(std::string_view text)
+TextPresence ScreenText::Presence(std::string_view text)
 {
-    const std::vector<Text*> texts = Object::FindObjectsOfType<Text>();
-    return std::any_of(texts.begin(), texts.end(),
-                       [&](const Text* each) { return Shows(*each, text, shownAlpha) && VisibleArea(*each).has_value(); });
+    TextPresence best = TextPresence::Absent;
+    for (const Text* each : Object::FindObjectsOfType<Text>()) {
+        if (!Shows(*each, text)) {
+            continue;
+        }
+        const std::optional<Rect> area = VisibleArea(*each);
+        if (!area) {
+            continue;
+        }
+        TextPresence presence = TextPresence::Fading;
+        if (each->groupAlpha() >= shownAlpha) {
+            const std::vector<RaycastResult> hits = EventSystem::RaycastAll(area->center());
+            const GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
+            // What the text stands on (its panel, its button) or holds does not hide it; anything else does.
+            const bool covered =
+                top != nullptr && !IsWithin(each->gameObject(), top) && !IsWithin(top, each->gameObject());
+            presence = covered ? TextPresence::Covered : TextPresence::Shown;
+        }
+        best = std::min(best, presence);
+    }
+    return best;
 }
 
 std::optional<Vector2> ScreenText::TapPoint(std::string_view text)
@@ -115,7 +133,7 @@ std::optional<Vector2> ScreenText::TapPoint(std::string_view text)
     // Later objects are drawn above earlier ones among equals, so they are tried first.
     for (auto it = texts.rbegin(); it != texts.rend(); ++it) {
         const Text& each = **it;
-        if (!Shows(each, text, 0.0f)) {
+        if (!Shows(each, text)) {
             continue;
         }
         const std::optional<Rect> area = VisibleArea(each);

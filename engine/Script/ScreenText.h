@@ -8,13 +8,17 @@
 
 namespace engine {
 
+// How far a text is from being seen, best first when several show the same words.
+enum class TextPresence { Shown, Covered, Fading, Absent };
+
 // Looks for a text a player can see on the screen canvases, by what it shows (its content, or the
 // content as its style shows it, upper-cased for instance). Reads the scene as it stands; main thread.
 class ScreenText {
 public:
-    // Whether some live text with a visible colour, under groups that have faded in fully, shows text
-    // inside the screen.
-    static bool IsShown(std::string_view text);
+    // Shown: a live text with a visible colour, inside the screen, under groups that have faded in
+    // fully, and not under anything that takes touches above it (a dialog, or one still fading out).
+    // Otherwise the nearest miss among the texts that show these words.
+    static TextPresence Presence(std::string_view text);
 
     // Where to tap the control that shows text: the centre of the topmost control that takes the
     // touch there (no other graphic covers it) and is interactable. Screen pixels, origin bottom-left.

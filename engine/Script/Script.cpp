@@ -70,6 +70,17 @@ Status PushKey(ScriptKey key)
     return Status::Ok();
 }
 
+std::string WhyNotShown(const std::string& text, TextPresence presence)
+{
+    switch (presence) {
+    case TextPresence::Shown: break;
+    case TextPresence::Covered: return fmt::format("'{}' is on screen, but under something else", text);
+    case TextPresence::Fading: return fmt::format("'{}' is on screen, but faded (still opening or closing)", text);
+    case TextPresence::Absent: break;
+    }
+    return fmt::format("no '{}' on screen", text);
+}
+
 bool HasFocusedField()
 {
     const GameObject* selected = EventSystem::selected();
@@ -117,10 +128,14 @@ void Script::Step()
             Fail("the game stopped while this line ran");
             return;
         }
-        // Lines still waiting in the file would never run: the script did not pass.
+        // Lines still waiting in the file would never run: the script did not pass. A quit among them
+        // asked for no more than what happened.
         std::string line;
         while (state == State::Running && source.Read(line) == ScriptSource::Next::Line) {
             Result<std::optional<ScriptCommand>> parsed = ScriptParser::Parse(line);
+            if (parsed && parsed.value() && parsed.value()->verb == ScriptVerb::Quit) {
+                break;
+            }
             if (!parsed || parsed.value()) {
                 currentLine = source.lineNumber();
                 Fail("the game stopped before this line ran");
@@ -255,11 +270,10 @@ bool Script::Advance()
             return gesture->Advance(Time::time());
         }
         if (TimedOut()) {
-            Fail(ScreenText::IsShown(now.text)
-                     ? fmt::format("'{}' is on screen, but nothing there takes a tap (covered, still fading in, or "
-                                   "not interactable)",
-                                   now.text)
-                     : fmt::format("no '{}' on screen", now.text));
+            const TextPresence presence = ScreenText::Presence(now.text);
+            Fail(presence == TextPresence::Shown
+                     ? fmt::format("'{}' is on screen, but no control there takes a tap (not interactable)", now.text)
+                     : WhyNotShown(now.text, presence));
             return true;
         }
         return false;
@@ -274,15 +288,17 @@ bool Script::Advance()
         }
         return --framesLeft <= 0;
     case ScriptVerb::Wait: return Time::time() - startedAt >= now.seconds;
-    case ScriptVerb::WaitText:
-        if (ScreenText::IsShown(now.text)) {
+    case ScriptVerb::WaitText: {
+        const TextPresence presence = ScreenText::Presence(now.text);
+        if (presence == TextPresence::Shown) {
             return true;
         }
         if (TimedOut()) {
-            Fail(fmt::format("no '{}' on screen after {} s", now.text, now.timeout.value_or(defaultTimeout)));
+            Fail(fmt::format("{} after {} s", WhyNotShown(now.text, presence), now.timeout.value_or(defaultTimeout)));
             return true;
         }
         return false;
+    }
     case ScriptVerb::WaitLog:
         if (log.Consume(now.text, logScanned)) {
             return true;

@@ -61,6 +61,10 @@ void ScriptSource::Close()
 ScriptSource::Next ScriptSource::Read(std::string& line)
 {
     for (;;) {
+        // Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of the command.
+        if (lines == 0 && buffer.starts_with("\xEF\xBB\xBF")) {
+            buffer.erase(0, 3);
+        }
         if (const std::size_t end = buffer.find('\n'); end != std::string::npos) {
             line = buffer.substr(0, end);
             buffer.erase(0, end + 1);

@@ -56,4 +56,20 @@ std::string DeviceIdentifier::Get()
     return Get(KeyValueStore::Default());
 }
 
+std::string DeviceIdentifier::Digest(KeyValueStore& store)
+{
+    if (sodium_init() < 0) {
+        Log::Error("DeviceIdentifier: libsodium failed to start");
+    }
+    // A fixed key keeps these digests apart from any other hash of the identifier.
+    static constexpr std::string_view purpose = "pibo.device.name";
+    const std::string identifier = Get(store);
+    std::array<unsigned char, 16> digest{};
+    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(identifier.data()),
+                       identifier.size(), reinterpret_cast<const unsigned char*>(purpose.data()), purpose.size());
+    std::array<char, 33> hex{};
+    sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
+    return std::string(hex.data(), 32);
+}
+
 } // namespace engine

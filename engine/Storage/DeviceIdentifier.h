@@ -19,6 +19,9 @@ public:
     // value is still returned for the rest of this run.
     static std::string Get(KeyValueStore& store);
     static std::string Get();
+    // A keyed digest of the identifier (32 hex digits) that names this installation in records kept on
+    // it, without repeating the identifier itself, which signs this device's guest account in.
+    static std::string Digest(KeyValueStore& store);
 };
 
 } // namespace engine

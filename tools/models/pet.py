@@ -13,7 +13,7 @@ pm.reset_scene()
 BODY = pm.material("Body", "#B07A4F", shader="Character")
 EYE = pm.material("Eye", pm.NAVY, roughness=0.3)
 SHINE = pm.material("Eye_Highlight", pm.CREAM, shader="Unlit")
-MOUTH = pm.material("Mouth", "#7A3B3B")
+MOUTH = pm.material("Mouth", "#6B2E2A")
 CHEEK = pm.material("Cheek", "#F29AC0")
 INNER_EAR = pm.material("Ear_Inner", "#F5C6A5")
 
@@ -30,7 +30,7 @@ for side in (1, -1):
     parts.append(pm.ellipsoid(f"ear{side}", (x, 0.02, 0.93), (0.085, 0.05, 0.095), BODY, level=2,
                               rotation=(0, -25 * side, 0)))
     parts.append(pm.ellipsoid(f"inner_ear{side}", (x * 0.98, -0.022, 0.925), (0.055, 0.015, 0.065), INNER_EAR,
-                              level=1, rotation=(0, -25 * side, 0)))
+                              level=2, rotation=(0, -25 * side, 0)))
     parts.append(pm.limb(f"upper_arm{side}", (0.17 * side, 0, 0.45), (0.25 * side, -0.01, 0.37), 0.055, BODY))
     parts.append(pm.limb(f"lower_arm{side}", (0.25 * side, -0.01, 0.37), (0.29 * side, -0.02, 0.3), 0.05, BODY))
     parts.append(pm.ellipsoid(f"hand{side}", (0.305 * side, -0.025, 0.27), (0.06, 0.055, 0.06), BODY))
@@ -42,9 +42,9 @@ for side in (1, -1):
     parts.append(pm.ellipsoid(f"eye{side}", (eye_x, -0.235, 0.73), (0.048, 0.03, 0.062), EYE, level=2))
     parts.append(pm.ellipsoid(f"shine{side}", (eye_x - 0.014, -0.262, 0.753), (0.016, 0.008, 0.018), SHINE,
                               level=1))
-    parts.append(pm.ellipsoid(f"cheek{side}", (0.175 * side, -0.2, 0.64), (0.04, 0.015, 0.025), CHEEK, level=1,
-                              rotation=(0, 0, -35 * side)))
-parts.append(pm.limb("mouth", (-0.03, -0.258, 0.635), (0.03, -0.258, 0.635), 0.014, MOUTH, level=1))
+    parts.append(pm.ellipsoid(f"cheek{side}", (0.14 * side, -0.228, 0.655), (0.036, 0.012, 0.023), CHEEK,
+                              level=2, rotation=(0, 0, -38 * side)))
+parts.append(pm.limb("mouth", (-0.035, -0.255, 0.63), (0.035, -0.255, 0.63), 0.016, MOUTH, level=2))
 parts.append(pm.ellipsoid("tail", (0, 0.2, 0.24), (0.07, 0.07, 0.07), BODY))
 
 # Which bone each part follows, and the body regions clothes cover.
@@ -136,6 +136,9 @@ L, R = "L", "R"
 clips = []
 
 
+# Keys are in the armature's axes (x to the pet's left, y to its back, z up): a positive turn about y
+# swings the left arm in towards the body and the right one out, so a raise is negative on the left.
+# The head is big: an arm raised much past the horizontal disappears into it.
 def both(stem, left, right):
     return {f"{stem}.L": left, f"{stem}.R": right}
 
@@ -147,9 +150,9 @@ def clip(name, frames, loop=True):
 
 def breathing(c, frames, depth=0.03, head_tilt=3.0, sad=False):
     """A breath in and out over the clip; the last key equals the first, so the loop has no pop."""
-    droop_head = 14.0 if sad else 0.0
-    droop_ear = 40.0 if sad else 0.0
-    arm_hang = 8.0 if sad else 22.0
+    droop_head = 24.0 if sad else 0.0
+    droop_ear = 60.0 if sad else 0.0
+    arm_hang = 30.0 if sad else 22.0
     for i, frame in enumerate((0, frames // 2, frames)):
         inhale = i == 1
         s = 1.0 + (depth if inhale else 0.0)
@@ -229,17 +232,17 @@ c.key(7, {"root": {"loc": (0, 0, -0.06), "scale": (1.12, 1.12, 0.85)}, "spine": 
 c.key(11, {"root": {"loc": (0, 0, 0.08), "scale": (0.9, 0.9, 1.15)}, "spine": {"rot": (-6, 0, 0)},
            **both("upper_leg", {"rot": (10, 0, 0)}, {"rot": (10, 0, 0)}),
            **both("lower_leg", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)}),
-           **both("upper_arm", {"rot": (-20, 150, 0)}, {"rot": (-20, -150, 0)})})
+           **both("upper_arm", {"rot": (-20, -105, 0)}, {"rot": (-20, 105, 0)})})
 # In the air: tucked.
 c.key(18, {"root": {"loc": (0, 0, 0.1), "scale": 1.0}, "spine": {"rot": (0, 0, 0)},
            **both("upper_leg", {"rot": (-35, 0, 0)}, {"rot": (-35, 0, 0)}),
            **both("lower_leg", {"rot": (45, 0, 0)}, {"rot": (45, 0, 0)}),
-           **both("upper_arm", {"rot": (0, 110, 0)}, {"rot": (0, -110, 0)})})
+           **both("upper_arm", {"rot": (0, -80, 0)}, {"rot": (0, 80, 0)})})
 # Landing: squash.
 c.key(23, {"root": {"loc": (0, 0, -0.04), "scale": (1.15, 1.15, 0.82)}, "spine": {"rot": (8, 0, 0)},
            **both("upper_leg", {"rot": (-20, 0, 0)}, {"rot": (-20, 0, 0)}),
            **both("lower_leg", {"rot": (30, 0, 0)}, {"rot": (30, 0, 0)}),
-           **both("upper_arm", {"rot": (0, 45, 0)}, {"rot": (0, -45, 0)})})
+           **both("upper_arm", {"rot": (0, -45, 0)}, {"rot": (0, 45, 0)})})
 c.key(30, {"root": {"loc": (0, 0, 0), "scale": 1.0}, "spine": {"rot": (0, 0, 0)},
            **both("upper_leg", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)}),
            **both("lower_leg", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)}),
@@ -250,15 +253,15 @@ clips.append(c.finish())
 c = clip("hop", 18, loop=False)
 for frame, z, squash in ((0, 0.0, 1.0), (4, -0.03, 0.9), (9, 0.12, 1.08), (14, -0.02, 0.9), (18, 0.0, 1.0)):
     c.key(frame, {"root": {"loc": (0, 0, z), "scale": (2 - squash, 2 - squash, squash)},
-                  **both("upper_arm", {"rot": (0, 20 + 60 * max(0, z) / 0.12, 0)},
-                         {"rot": (0, -20 - 60 * max(0, z) / 0.12, 0)})})
+                  **both("upper_arm", {"rot": (0, 20 - 80 * max(0, z) / 0.12, 0)},
+                         {"rot": (0, -20 + 80 * max(0, z) / 0.12, 0)})})
 c.event(14, "StepAudio")
 clips.append(c.finish())
 
 c = clip("eat", 48, loop=False)
 rest_arms = both("upper_arm", {"rot": (0, 20, 0)}, {"rot": (0, -20, 0)})
-to_mouth = both("upper_arm", {"rot": (-70, 10, 25)}, {"rot": (-70, -10, -25)})
-bent = both("lower_arm", {"rot": (-60, 0, 20)}, {"rot": (-60, 0, -20)})
+to_mouth = both("upper_arm", {"rot": (-75, 0, -18)}, {"rot": (-75, 0, 18)})
+bent = both("lower_arm", {"rot": (-55, 0, -15)}, {"rot": (-55, 0, 15)})
 straight = both("lower_arm", {"rot": (0, 0, 0)}, {"rot": (0, 0, 0)})
 c.key(0, {**rest_arms, **straight, "head": {"rot": (0, 0, 0)}, "neck": {"rot": (0, 0, 0)}})
 c.key(8, {**to_mouth, **bent, "head": {"rot": (8, 0, 0)}, "neck": {"rot": (0, 0, 0)}})
@@ -303,8 +306,8 @@ clips.append(c.finish())
 c = clip("fall", 20)
 for frame in range(0, 21, 5):
     phase = 2 * math.pi * frame / 20
-    c.key(frame, {**both("upper_arm", {"rot": (20 * math.sin(phase), 150, 0)},
-                         {"rot": (-20 * math.sin(phase), -150, 0)}),
+    c.key(frame, {**both("upper_arm", {"rot": (20 * math.sin(phase), -105, 0)},
+                         {"rot": (-20 * math.sin(phase), 105, 0)}),
                   **both("upper_leg", {"rot": (-25 * math.sin(phase), 0, 10)},
                          {"rot": (25 * math.sin(phase), 0, -10)}),
                   **both("ear", {"rot": (0, -15, 0)}, {"rot": (0, 15, 0)}),
@@ -312,10 +315,10 @@ for frame in range(0, 21, 5):
 clips.append(c.finish())
 
 # Dying: a wobble, then a fall onto the back; "dead" holds the last pose.
-lying = {"root": {"rot": (-85, 0, 0), "loc": (0, 0.45, 0.22)}, "head": {"rot": (0, 0, 0)},
+lying = {"root": {"rot": (-85, 0, 0), "loc": (0, -0.45, 0.22)}, "head": {"rot": (0, 0, 0)},
          **both("eye", {"scale": (1, 1, 0.12)}, {"scale": (1, 1, 0.12)}),
          **both("ear", {"rot": (0, 40, 0)}, {"rot": (0, -40, 0)}),
-         **both("upper_arm", {"rot": (0, 60, 0)}, {"rot": (0, -60, 0)}),
+         **both("upper_arm", {"rot": (0, -60, 0)}, {"rot": (0, 60, 0)}),
          **both("upper_leg", {"rot": (-20, 0, 10)}, {"rot": (-20, 0, -10)})}
 standing = {"root": {"rot": (0, 0, 0), "loc": (0, 0, 0)}, "head": {"rot": (0, 0, 0)},
             **both("eye", {"scale": 1.0}, {"scale": 1.0}),
@@ -326,7 +329,7 @@ c = clip("die", 40, loop=False)
 c.key(0, standing)
 c.key(10, {**standing, "head": {"rot": (0, 0, 15)}, "root": {"rot": (0, 8, 0), "loc": (0, 0, 0)}})
 c.key(18, {**standing, "head": {"rot": (0, 0, -15)}, "root": {"rot": (0, -8, 0), "loc": (0, 0, 0)}})
-c.key(34, {**lying, "root": {"rot": (-95, 0, 0), "loc": (0, 0.45, 0.2)}})
+c.key(34, {**lying, "root": {"rot": (-95, 0, 0), "loc": (0, -0.45, 0.2)}})
 c.key(40, lying)
 clips.append(c.finish())
 
@@ -339,7 +342,7 @@ c = clip("interact", 40, loop=False)
 c.key(0, {**both("upper_arm", {"rot": (0, 20, 0)}, {"rot": (0, -20, 0)}), "lower_arm.R": {"rot": (0, 0, 0)},
           "head": {"rot": (0, 0, 0)}})
 for frame, wave in ((8, 1), (14, -1), (20, 1), (26, -1), (32, 1)):
-    c.key(frame, {"upper_arm.R": {"rot": (0, -150, 0)}, "lower_arm.R": {"rot": (0, -25 * wave, 0)},
+    c.key(frame, {"upper_arm.R": {"rot": (0, 105, 0)}, "lower_arm.R": {"rot": (0, 25 * wave, 0)},
                   "upper_arm.L": {"rot": (0, 20, 0)}, "head": {"rot": (0, 0, -6)}})
 c.key(40, {**both("upper_arm", {"rot": (0, 20, 0)}, {"rot": (0, -20, 0)}), "lower_arm.R": {"rot": (0, 0, 0)},
            "head": {"rot": (0, 0, 0)}})

@@ -157,30 +157,43 @@ def smart_uv(obj, uv_name="UVMap"):
     bpy.ops.object.mode_set(mode="OBJECT")
 
 
-def bake_ambient_occlusion(obj, samples=24, strength=0.55):
-    """Ambient occlusion baked by Cycles into the colour attribute "Col" (exported as COLOR_0), mixed
-    towards white so it darkens creases without greying the flat colours."""
-    scene = bpy.context.scene
-    scene.render.engine = "CYCLES"
-    scene.cycles.device = "CPU"
-    scene.cycles.samples = samples
+def _hemisphere(count):
+    """`count` fixed directions spread over the +z hemisphere (a golden-angle spiral), so the bake
+    gives the same colours on every run."""
+    directions = []
+    for i in range(count):
+        z = 1.0 - (i + 0.5) / count
+        r = math.sqrt(max(0.0, 1.0 - z * z))
+        angle = i * math.pi * (3.0 - math.sqrt(5.0))
+        directions.append(Vector((r * math.cos(angle), r * math.sin(angle), z)))
+    return directions
+
+
+def bake_ambient_occlusion(obj, rays=48, strength=0.45, distance=0.08):
+    """Ambient occlusion baked into the colour attribute "Col" (exported as COLOR_0): for each vertex,
+    the share of rays over its normal's hemisphere that meet the model within `distance` (a crease's
+    size, not the model's), mixed towards white so creases darken without greying flat colours."""
+    from mathutils.bvhtree import BVHTree
+
     mesh = obj.data
+    tree = BVHTree.FromObject(obj, bpy.context.evaluated_depsgraph_get())
+    directions = _hemisphere(rays)
+    up = Vector((0, 0, 1))
+    shade = []
+    for vertex in mesh.vertices:
+        normal = vertex.normal.normalized()
+        turn = up.rotation_difference(normal)
+        origin = vertex.co + normal * 1e-4
+        hits = 0
+        for direction in directions:
+            location, _, _, _ = tree.ray_cast(origin, turn @ direction, distance)
+            hits += location is not None
+        shade.append(1.0 - strength * hits / rays)
     attribute = mesh.color_attributes.get("Col") or mesh.color_attributes.new("Col", "BYTE_COLOR", "CORNER")
     mesh.color_attributes.active_color = attribute
-    bpy.ops.object.select_all(action="DESELECT")
-    obj.select_set(True)
-    bpy.context.view_layer.objects.active = obj
-    try:
-        bpy.ops.object.bake(type="AO", target="VERTEX_COLORS")
-    except RuntimeError as error:  # no Cycles in this Blender: keep plain white
-        print("bake_ambient_occlusion: skipped:", error)
-        for item in attribute.data:
-            item.color = (1, 1, 1, 1)
-        return
-    for item in attribute.data:
-        ao = item.color[0]
-        shade = 1.0 - strength * (1.0 - ao)
-        item.color = (shade, shade, shade, 1.0)
+    for loop in mesh.loops:
+        value = shade[loop.vertex_index]
+        attribute.data[loop.index].color = (value, value, value, 1.0)
 
 
 # ------------------------------------------------------------------------------------------ rigging

@@ -73,4 +73,27 @@ void AchievementBacklog::Confirm(const std::string& account, const std::string& 
     WriteAll(*store, all);
 }
 
+void AchievementBacklog::Carry(const std::string& from, const std::string& to)
+{
+    engine::Json all = ReadAll(*store);
+    if (from == to || !all.contains(from)) {
+        return;
+    }
+    engine::Json merged = all.contains(to) && all[to].is_object() ? all[to] : engine::Json::object();
+    if (all[from].is_object()) {
+        for (const auto& [name, value] : all[from].items()) {
+            const bool keptLarger = merged.contains(name) && merged[name].is_number_integer() &&
+                                    value.is_number_integer() && merged[name].get<int>() >= value.get<int>();
+            if (value.is_number_integer() && !keptLarger) {
+                merged[name] = value;
+            }
+        }
+    }
+    all.erase(from);
+    if (!merged.empty()) {
+        all[to] = std::move(merged);
+    }
+    WriteAll(*store, all);
+}
+
 } // namespace Orvalis

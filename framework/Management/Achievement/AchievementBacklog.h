@@ -11,7 +11,8 @@ class KeyValueStore;
 
 namespace Orvalis {
 
-// The achievement values advanced on this device that the backend has not confirmed yet, per account,
+// The achievement values advanced on this device that the backend has not confirmed yet, per account
+// (by AccountKey),
 // kept in the local key-value store so a failed or unanswered write survives a restart. Without it the
 // backend's older value would come back at the next start and the achievement would complete, and pay,
 // a second time.
@@ -27,6 +28,9 @@ public:
     void Remember(const std::string& account, const std::string& name, int value);
     // The backend holds `value` now: forgets the entry unless a larger one is still on its way.
     void Confirm(const std::string& account, const std::string& name, int value);
+    // The account is known by a new key (AccountKey) from now on: its entries move there, keeping the
+    // larger value where both keys hold one.
+    void Carry(const std::string& from, const std::string& to);
 
 private:
     engine::KeyValueStore* store;

@@ -12,6 +12,7 @@
 #include "framework/Management/Achievement/AchievementBacklog.h"
 #include "framework/Management/Achievement/AchievementResponse.h"
 #include "framework/Management/Backend/BackendManager.h"
+#include "framework/Management/User/AccountKey.h"
 #include "framework/Management/User/UserManager.h"
 
 #include <optional>
@@ -25,16 +26,30 @@ const BackendData& Addresses()
     return BackendManager::instance()->data();
 }
 
-// Whose unsent values a write belongs to: the e-mail of a registered account, else the guest's name.
+// Whose unsent values a write belongs to.
 std::optional<std::string> Account(const UserData* user)
 {
     if (user == nullptr) {
         return std::nullopt;
     }
-    return user->email.empty() ? "guest:" + user->nickname : user->email;
+    return AccountKey::Of(*user, UserManager::instance()->keyValues());
 }
 
 } // namespace
+
+void AchievementManager::OnEnable()
+{
+    // The account keeps its unconfirmed values under its new name: the account screen quits right
+    // after an e-mail change or an upgrade, and the next run looks them up by the new one.
+    accountRenamed = UserManager::onAccountKeyChanged.Add([this](const std::string& before, const std::string& after) {
+        AchievementBacklog(keyValueStore()).Carry(before, after);
+    });
+}
+
+void AchievementManager::OnDisable()
+{
+    accountRenamed.Reset();
+}
 
 void AchievementManager::Initialize(Callback callback)
 {

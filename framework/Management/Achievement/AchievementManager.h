@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Core/Event.h"
+#include "engine/Core/Subscription.h"
 #include "framework/Base/EntityDataArray.h"
 #include "framework/Base/IInitializable.h"
 #include "framework/Base/Singleton.h"
@@ -49,6 +50,10 @@ public:
     void catalogue(engine::AssetCatalogue& value) { assets = &value; }
     void store(engine::KeyValueStore& value) { keyValues = &value; }
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     void Load(Callback callback);
     void Merge(const AchievementResponse& response);
@@ -57,6 +62,7 @@ private:
     engine::KeyValueStore& keyValueStore();
 
     EntityDataArray<AchievementData> records;
+    engine::Subscription accountRenamed;
     engine::AssetCatalogue* assets = nullptr;
     engine::KeyValueStore* keyValues = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "engine/Storage/KeyValueStore.h"
 #include "engine/Storage/SecretServiceCredentialStore.h"
 #include "framework/Management/Backend/BackendManager.h"
+#include "framework/Management/User/AccountKey.h"
 #include "framework/Management/User/StartupSignIn.h"
 
 #include <algorithm>
@@ -227,7 +228,7 @@ void UserManager::UpdateEmail(std::string code, std::string email, Callback call
                 service.Remember(email, std::nullopt);
             }
             if (service.user) {
-                service.user->email = email;
+                service.ChangeEmail(email);
                 onUserUpdated.Raise(*service.user);
             }
         },
@@ -241,7 +242,7 @@ void UserManager::UpdateGuest(std::string email, std::string password, Callback 
         Addresses().userUpdateGuest, std::move(fields),
         [email = std::move(email), password = std::move(password)](UserManager& service, Request::Response&) {
             if (service.user) {
-                service.user->email = email;
+                service.ChangeEmail(email);
             }
             service.Remember(email, password);
             service.Forget(identifierKey);
@@ -277,6 +278,16 @@ void UserManager::UpdateNickname(std::string code, std::string nickname, Callbac
             }
         },
         std::move(callback));
+}
+
+void UserManager::ChangeEmail(const std::string& email)
+{
+    const std::string before = AccountKey::Of(*user, keyValues());
+    user->email = email;
+    const std::string after = AccountKey::Of(*user, keyValues());
+    if (after != before) {
+        onAccountKeyChanged.Raise(before, after);
+    }
 }
 
 void UserManager::Logout()

@@ -37,6 +37,9 @@ public:
     // Raised with the user after a successful Login, LoginGuest, Activate, UpdateAvatar, UpdateEmail and
     // UpdateNickname; never after the other operations.
     inline static engine::Event<const UserData&> onUserUpdated;
+    // Raised with the account's key before and after (AccountKey) when a successful UpdateEmail or
+    // UpdateGuest gives the signed-in account a new one, so what is kept per account can follow it.
+    inline static engine::Event<const std::string&, const std::string&> onAccountKeyChanged;
 
     // The start-up sign-in (StartupSignIn): answers success only once an active account is signed in.
     void Initialize(IInitializable::Callback callback) final;
@@ -93,6 +96,8 @@ private:
     // Whether the device remembers the sign-in of an account other than the one with this e-mail.
     bool RemembersAnotherAccount(const std::string& email);
     void Remember(const std::string& email, const std::optional<std::string>& password);
+    // Sets the signed-in user's address and raises onAccountKeyChanged when that renames the account.
+    void ChangeEmail(const std::string& email);
     void Forget(std::string_view key);
 
     std::optional<UserData> user;

@@ -148,5 +148,39 @@ TEST_F(RenderUI, ScreenSpaceUIDrawsOverTheWorld)
     EXPECT_GT(At(frame, {80, 68}).g, 200) << "the box around it";
 }
 
+// A frame's quads are what the UI costs in pixels: nothing that cannot show is among them.
+TEST_F(RenderUI, WhatCannotShowIsNotDrawn)
+{
+    const auto quadsOfAFrame = [this] {
+        const std::size_t before = renderer->drawnQuads();
+        (void)Draw();
+        return renderer->drawnQuads() - before;
+    };
+    AddSun({0, 0, 0});
+    AddMesh("Box", PrimitiveType::Box, {0, 0, 0}, {0, 1, 0, 1});
+    AddGraphic<Image>("Beneath", {80, 60}, {40, 40})->color({0, 1, 0, 1});
+    auto* clear = AddGraphic<Image>("Clear", {80, 60}, {40, 40});
+    clear->color({1, 1, 1, 0});
+    // A closed menu: its group at alpha 0.
+    auto* menu = AddGraphic<Image>("ClosedMenu", {80, 60}, {60, 60});
+    menu->gameObject()->AddComponent<CanvasGroup>()->alpha(0.0f);
+    auto* row = GameObject::Create<RectTransform>("Row", menu->transform())->AddComponent<Image>();
+    row->color({1, 0, 0, 1});
+    EXPECT_EQ(quadsOfAFrame(), 1u) << "only the image beneath shows";
+
+    // An opaque face over the whole screen hides the image beneath it, and the box too.
+    auto* cover = AddGraphic<Image>("Cover", {80, 60}, {400, 400});
+    cover->color({0.2f, 0.2f, 0.8f, 1});
+    AddGraphic<Image>("OnTop", {20, 20}, {10, 10})->color({1, 0, 0, 1});
+    const Bitmap covered = Draw();
+    EXPECT_EQ(quadsOfAFrame(), 2u) << "the cover and what lies on it";
+    EXPECT_GT(At(covered, {20, 20}).r, 245);
+    EXPECT_GT(At(covered, {80, 60}).b, 190) << "the cover where the box and the image beneath were";
+
+    // Half-transparent, the cover lets the rest show again.
+    cover->color({0.2f, 0.2f, 0.8f, 0.5f});
+    EXPECT_EQ(quadsOfAFrame(), 3u);
+}
+
 } // namespace
 } // namespace engine::test

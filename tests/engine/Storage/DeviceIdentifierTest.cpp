@@ -33,6 +33,13 @@ TEST(DeviceIdentifier, StablePerInstallationAndNotTheMachineId)
     auto otherInstallation = FreshStore("two");
     EXPECT_NE(DeviceIdentifier::Get(*otherInstallation), first);
 
+    // The digest names the installation as steadily, and is not the identifier.
+    const std::string digest = DeviceIdentifier::Digest(*reopened);
+    EXPECT_EQ(digest.size(), 32u);
+    EXPECT_EQ(DeviceIdentifier::Digest(*reopened), digest);
+    EXPECT_NE(digest, first);
+    EXPECT_NE(DeviceIdentifier::Digest(*otherInstallation), digest);
+
     std::ifstream machine("/etc/machine-id");
     std::string machineId;
     if (machine >> machineId) {

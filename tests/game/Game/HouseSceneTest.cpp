@@ -14,7 +14,6 @@
 #include "framework/Management/User/UserManager.h"
 #include "framework/Menu/LoadingMenu.h"
 #include "framework/Menu/User/UserPlayMenu.h"
-#include "game/ApplicationInitializer.h"
 #include "game/Game/StartupServices.h"
 #include "engine/Platform/LocalClock.h"
 #include "game/Management/EventManager.h"

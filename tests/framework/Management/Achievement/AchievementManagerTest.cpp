@@ -4,7 +4,10 @@
 #include "engine/Core/LogCapture.h"
 #include "engine/Scene/SceneManager.h"
 #include "framework/Management/Achievement/AchievementBacklog.h"
+#include "framework/Management/User/AccountKey.h"
+#include "framework/Management/User/UserManager.h"
 #include "tests/framework/Management/Achievement/AchievementFixture.h"
+#include "tests/framework/Support/MainThread.h"
 
 #include <gmock/gmock.h>
 
@@ -42,7 +45,7 @@ TEST_F(AchievementManagerTest, StartUpMergesTheBackendWithValuesNotYetConfirmed)
             BackendSet(row.name, *row.backend);
         }
         if (row.unsent) {
-            backlog.Remember(email, row.name, *row.unsent);
+            backlog.Remember(AccountKey::OfEmail(email), row.name, *row.unsent);
         }
     }
     BackendSet("ach_retired", 4);
@@ -66,7 +69,7 @@ TEST_F(AchievementManagerTest, StartUpMergesTheBackendWithValuesNotYetConfirmed)
         EXPECT_EQ(after.contains(row.name) ? std::optional<int>(after[row.name]) : std::nullopt, row.backendAfter);
     }
     EXPECT_THAT(events, IsEmpty()); // start-up announces nothing
-    EXPECT_THAT(backlog.For(email), IsEmpty());
+    EXPECT_THAT(backlog.For(AccountKey::OfEmail(email)), IsEmpty());
 }
 
 TEST_F(AchievementManagerTest, SetAdvancesOnlyUpwardsRaisesAndWrites)
@@ -154,7 +157,74 @@ TEST_F(AchievementManagerTest, FailedWriteDoesNotPayTheRewardTwiceAfterRestart)
     EXPECT_EQ(rewards, 1);
 
     // Confirmed now: a third run has nothing left to send.
-    EXPECT_THAT(AchievementBacklog(*keyValues).For(email), IsEmpty());
+    EXPECT_THAT(AchievementBacklog(*keyValues).For(AccountKey::OfEmail(email)), IsEmpty());
+}
+
+// A value the backend did not confirm is kept under the account's key. The key follows the account when
+// its address changes or a guest is upgraded (the account screen quits right after either), and the
+// guest that comes next on this device, whatever its nickname, takes nothing of it.
+TEST_F(AchievementManagerTest, UnsentValuesFollowTheAccountToItsNewAddress)
+{
+    const auto call = [](const std::function<void(UserManager&, UserManager::Callback)>& operation) {
+        std::optional<Request::Response> reply;
+        operation(*UserManager::instance(), [&reply](Request::Response r) { reply = std::move(r); });
+        EXPECT_TRUE(PumpUntil([&reply] { return reply.has_value(); }));
+        return reply.value_or(Request::Response{});
+    };
+    const auto signInGuest = [&] {
+        UserManager::instance()->stores(*keyValues, credentials);
+        ASSERT_TRUE(call([](UserManager& u, UserManager::Callback done) { u.LoginGuest(std::move(done)); }).success);
+    };
+    for (const bool guest : {false, true}) {
+        SCOPED_TRACE(guest ? "guest upgrade" : "e-mail change");
+        // Achievement writes go nowhere in this run, so the value stays on the device, unconfirmed.
+        engine::SceneManager::Reset();
+        Route(true);
+        if (guest) {
+            signInGuest();
+        } else {
+            SignIn("moving");
+        }
+        ASSERT_TRUE(Start().success);
+        EXPECT_FALSE(SetAndWait("ach_b_ten", 6));
+
+        const std::string moved = guest ? "upgraded.guest@example.com" : "Moved.Player@example.com";
+        if (guest) {
+            ASSERT_TRUE(call([&](UserManager& u, UserManager::Callback done) {
+                            u.UpdateGuest(moved, "Secret123", std::move(done));
+                        }).success);
+        } else {
+            ASSERT_TRUE(backend->server().Post("/user/sendcode", {{"email", email}}).success);
+            const std::string code = backend->server().LastCodeFor(email);
+            ASSERT_TRUE(call([&](UserManager& u, UserManager::Callback done) {
+                            u.UpdateEmail(code, moved, std::move(done));
+                        }).success);
+        }
+        EXPECT_THAT(AchievementBacklog(*keyValues).For(AccountKey::OfEmail(moved)), ElementsAre(std::pair{"ach_b_ten", 6}));
+
+        // The backend asks the new address to be confirmed before the account plays again.
+        email = moved;
+        Restart();
+        if (UserManager::instance()->data()->status != UserStatus::Active) {
+            ASSERT_TRUE(backend->server().Post("/user/sendcode", {{"email", moved}}).success);
+            const std::string activation = backend->server().LastCodeFor(moved);
+            ASSERT_TRUE(call([&](UserManager& u, UserManager::Callback done) {
+                            u.Activate(activation, std::move(done));
+                        }).success);
+        }
+        ASSERT_TRUE(Start().success);
+        EXPECT_EQ(Record("ach_b_ten").value, 6);
+        EXPECT_EQ(BackendValues()["ach_b_ten"], 6) << "sent again under the new address";
+
+        if (guest) {
+            engine::SceneManager::Reset();
+            Route(false);
+            signInGuest();
+            ASSERT_TRUE(Start().success);
+            EXPECT_EQ(Record("ach_b_ten").value, 0) << "another guest account on the same device";
+            EXPECT_FALSE(BackendValues().contains("ach_b_ten"));
+        }
+    }
 }
 
 TEST_F(AchievementManagerTest, StartUpFailsWithoutAssetsOrBackend)

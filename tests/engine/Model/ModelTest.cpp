@@ -7,6 +7,7 @@
 #include "engine/App/Application.h"
 #include "engine/Core/LogCapture.h"
 #include "engine/Render/Mesh.h"
+#include "engine/Render/MeshRenderer.h"
 #include "engine/Render/SkinnedMeshRenderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
@@ -121,6 +122,117 @@ TEST_F(ModelTest, WalkOnTheManualClockMovesTheFeetAndFiresFootsteps)
     EXPECT_EQ(steps, 3) << "a footstep for each foot in the one-second cycle, then the next cycle's first";
 }
 
+TEST_F(ModelTest, PetBodyMarksWhereShirtsAndTrousersGo)
+{
+    auto pet = Model::Load("Models/pet.glb");
+    const Mesh& mesh = *pet->meshes.front().mesh;
+    // Each region's vertices sit at one point of the second texture space (assets/Models/README.md).
+    const Vector2 chest(0.25f, 0.25f);
+    const Vector2 legs(0.75f, 0.25f);
+    const Vector2 open(0.5f, 0.75f);
+    float chestLow = 1e9f, chestHigh = -1e9f, legsHigh = -1e9f, openLow = 1e9f;
+    for (const Vertex& vertex : mesh.vertices()) {
+        const float y = vertex.position.y;
+        if (glm::distance(vertex.uv2, chest) < 1e-3f) {
+            chestLow = std::min(chestLow, y);
+            chestHigh = std::max(chestHigh, y);
+        } else if (glm::distance(vertex.uv2, legs) < 1e-3f) {
+            legsHigh = std::max(legsHigh, y);
+        } else {
+            ASSERT_LT(glm::distance(vertex.uv2, open), 1e-3f) << "a vertex outside every region";
+            openLow = std::min(openLow, y);
+        }
+    }
+    EXPECT_GT(chestLow, 0.25f) << "the shirt starts at the waist";
+    EXPECT_LT(chestHigh, 0.6f) << "and stops below the head";
+    EXPECT_LT(legsHigh, chestHigh);
+    EXPECT_LT(legsHigh, 0.35f) << "trousers end at the waist";
+    EXPECT_LT(openLow, 0.1f) << "the feet stay bare";
+}
+
+// A glTF binary from its JSON and binary chunk.
+std::string Glb(std::string json, std::string binary)
+{
+    while (json.size() % 4 != 0) {
+        json += ' ';
+    }
+    while (binary.size() % 4 != 0) {
+        binary += '\0';
+    }
+    std::string bytes = "glTF";
+    auto word = [&bytes](std::uint32_t value) { bytes.append(reinterpret_cast<const char*>(&value), 4); };
+    word(2);
+    word(static_cast<std::uint32_t>(12 + 8 + json.size() + (binary.empty() ? 0 : 8 + binary.size())));
+    word(static_cast<std::uint32_t>(json.size()));
+    word(0x4E4F534A); // "JSON"
+    bytes += json;
+    if (!binary.empty()) {
+        word(static_cast<std::uint32_t>(binary.size()));
+        word(0x004E4942); // "BIN"
+        bytes += binary;
+    }
+    return bytes;
+}
+
+std::string Floats(std::initializer_list<float> values)
+{
+    std::string bytes;
+    for (float value : values) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof(value));
+    }
+    return bytes;
+}
+
+TEST_F(ModelTest, RigidPartFollowsAStepClipAndRaisesItsEvent)
+{
+    // A box whose lid (a mesh without a skin) jumps from one key to the next, with an event between.
+    const std::string binary = Floats({0, 0, 0, 1, 0, 0, 0, 1, 0}) + Floats({0, 1}) + Floats({1, 0, 0, 2, 0, 0});
+    const std::string json = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],)"
+                             R"("nodes":[{"name":"Box","children":[1]},{"name":"Lid","mesh":0,"translation":[0.5,0,0]}],)"
+                             R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)"
+                             R"("buffers":[{"byteLength":68}],)"
+                             R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},)"
+                             R"({"buffer":0,"byteOffset":36,"byteLength":8},{"buffer":0,"byteOffset":44,"byteLength":24}],)"
+                             R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[1,1,0]},)"
+                             R"({"bufferView":1,"componentType":5126,"count":2,"type":"SCALAR","min":[0],"max":[1]},)"
+                             R"({"bufferView":2,"componentType":5126,"count":2,"type":"VEC3"}],)"
+                             R"("animations":[{"name":"open","samplers":[{"input":1,"output":2,"interpolation":"STEP"}],)"
+                             R"("channels":[{"sampler":0,"target":{"node":1,"path":"translation"}}],)"
+                             R"("extras":{"length":2,"loop":false,"events":[{"time":1.5,"name":"Opened"}]}}]})";
+    const auto path = std::filesystem::temp_directory_path() / "pibo-model-test" / "box.glb";
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << Glb(json, binary);
+
+    LogCapture log;
+    auto model = Model::Parse(path);
+    ASSERT_FALSE(model->empty()) << (log.lines().empty() ? "" : log.lines().front());
+    GameObject* box = model->Instantiate();
+    Transform* lid = Part(box, "Lid");
+    ASSERT_NE(lid, nullptr);
+    EXPECT_NE(lid->gameObject()->GetComponent<MeshRenderer>(), nullptr);
+    EXPECT_EQ(lid->gameObject()->GetComponent<SkinnedMeshRenderer>(), nullptr);
+    EXPECT_FLOAT_EQ(lid->localPosition().x, -0.5f) << "x is mirrored into the engine's left-handed axes";
+
+    auto controller = std::make_shared<AnimatorController>();
+    controller->AddState("Open", model->clip("open"));
+    auto* animator = box->AddComponent<Animator>();
+    animator->controller(controller);
+    std::vector<std::string> events;
+    Subscription listening = animator->onAnimationEvent.Add([&events](const std::string& name) { events.push_back(name); });
+    struct Step {
+        float seconds;
+        float x;
+        std::size_t events;
+    };
+    for (const Step& step : {Step{0.5f, -1.0f, 0}, Step{0.49f, -1.0f, 0}, Step{0.1f, -2.0f, 0}, Step{1.0f, -2.0f, 1},
+                             Step{1.0f, -2.0f, 1}}) {
+        animator->Evaluate(step.seconds);
+        EXPECT_FLOAT_EQ(lid->localPosition().x, step.x) << "held at each key, then at the end";
+        EXPECT_EQ(events.size(), step.events) << "a clip that does not loop raises its event once";
+    }
+    EXPECT_EQ(events.front(), "Opened");
+}
+
 struct BadFile {
     const char* label;
     const char* file;     // under the test's own folder
@@ -171,25 +283,23 @@ std::string TruncatedGlb()
 // Valid JSON whose mesh reads an accessor that does not exist.
 std::string DanglingAccessorGlb()
 {
-    std::string json = R"({"asset":{"version":"2.0"},"meshes":[{"primitives":[{"attributes":{"POSITION":7}}]}],)"
-                       R"("nodes":[{"mesh":0}],"scenes":[{"nodes":[0]}]})";
-    while (json.size() % 4 != 0) {
-        json += ' ';
-    }
-    std::string bytes = "glTF";
-    auto word = [&bytes](std::uint32_t value) { bytes.append(reinterpret_cast<const char*>(&value), 4); };
-    word(2);
-    word(static_cast<std::uint32_t>(20 + json.size()));
-    word(static_cast<std::uint32_t>(json.size()));
-    word(0x4E4F534A);
-    return bytes + json;
+    return Glb(R"({"asset":{"version":"2.0"},"meshes":[{"primitives":[{"attributes":{"POSITION":7}}]}],)"
+               R"("nodes":[{"mesh":0}],"scenes":[{"nodes":[0]}]})",
+               "");
+}
+
+// A node that is its own grandchild: instancing it must not loop.
+std::string CyclicGlb()
+{
+    return Glb(R"({"asset":{"version":"2.0"},"nodes":[{"children":[1]},{"children":[0]}],"scenes":[{"nodes":[0]}]})", "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ModelBadFileTest,
                          ::testing::Values(BadFile{"missing", "missing.glb", ""},
                                            BadFile{"not glTF", "text.glb", "this is not a model"},
                                            BadFile{"truncated", "truncated.glb", TruncatedGlb()},
-                                           BadFile{"dangling accessor", "dangling.glb", DanglingAccessorGlb()}));
+                                           BadFile{"dangling accessor", "dangling.glb", DanglingAccessorGlb()},
+                                           BadFile{"node cycle", "cycle.glb", CyclicGlb()}));
 
 } // namespace
 } // namespace engine

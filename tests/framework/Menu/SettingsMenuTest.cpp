@@ -188,6 +188,8 @@ TEST_F(SettingsMenuTest, ScaleSliderRunsOppositeToTheScale)
     EXPECT_NEAR(Settings().interfaceScale, 1.3f, 1e-6f);
     EXPECT_NEAR(scaler->referenceResolution().y, 2496.0f, 1e-2f) << "1920 times 1.3";
     EXPECT_EQ(scaler->referenceResolution().x, 1080.0f);
+    // The menus follow width and height equally: on a 540 x 960 window, sqrt(540/1080 x 960/2496).
+    EXPECT_NEAR(scaler->ScaleFactorFor({540.0f, 960.0f}), 0.4385f, 1e-3f);
 
     CloseMenu();
     OpenMenu();

@@ -4,7 +4,7 @@
 // "model": "Models/pet.glb", "clip": "idle", "seconds": 0, "textures": {"Body": {"_Base_Color": "..."}},
 // "shape": "apple", "texture": "...", "count": 1, "yaw": 30, "pitch": 18, "fill": 0.8}, ...]}.
 // Relative model and texture paths are under assets/; outputs are relative to the working directory.
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "tools/render/Studio.h"
 
 #include <nlohmann/json.hpp>

@@ -4,10 +4,10 @@
 // the focused field. The credential store is the in-memory one, kept across the two starts of a test,
 // since a headless machine has no Secret Service.
 
+#include "base/LogCapture.h"
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/App/Window.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Input/Input.h"
 #include "engine/Platform/Culture.h"
 #include "engine/Platform/PlatformServices.h"

@@ -6,6 +6,7 @@
 #include "engine/Platform/Platform.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/CanvasGroup.h"
+#include "engine/UI/RectTransform.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Storage/StorageManager.h"
 #include "framework/Management/User/UserManager.h"
@@ -21,11 +22,54 @@
 #include "framework/Menu/User/UserUpdateNicknameMenu.h"
 #include "framework/Menu/User/UserUpdatePasswordMenu.h"
 
+#include <string>
+#include <vector>
+
 namespace Orvalis {
 
 namespace {
 
 constexpr float unusableAlpha = 0.35f;
+
+// Shows `value` on one line of the text's rectangle. One that does not fit even at the text's least
+// size loses characters before its last '@' (an address keeps its domain whole) or, without one, from
+// its middle, marked by an ellipsis, so both ends stay readable.
+void ShowOnOneLine(engine::Text* text, const std::string& value)
+{
+    text->text(value);
+    const engine::Rect area = text->rectTransform()->rect();
+    const engine::Vector2 box{area.width, area.height};
+    if (box.x <= 0.0f || text->ContentSize(box).x <= box.x) {
+        return;
+    }
+    // Where each character starts, so a cut never falls inside a multi-byte one.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if ((static_cast<unsigned char>(value[i]) & 0xC0) != 0x80) {
+            starts.push_back(i);
+        }
+    }
+    starts.push_back(value.size());
+    const std::size_t characters = starts.size() - 1;
+    const std::size_t at = value.rfind('@');
+    const auto fits = [&](std::size_t headEnd, std::size_t tailStart) {
+        text->text(value.substr(0, headEnd) + "\u2026" + value.substr(tailStart));
+        return text->ContentSize(box).x <= box.x;
+    };
+    if (at != std::string::npos && at > 0) {
+        for (std::size_t head = characters; head-- > 1;) {
+            if (starts[head] < at && fits(starts[head], at)) {
+                return;
+            }
+        }
+    }
+    for (std::size_t kept = characters - 1; kept >= 2; --kept) {
+        const std::size_t tail = kept / 2;
+        if (fits(starts[kept - tail], starts[characters - tail])) {
+            return;
+        }
+    }
+}
 
 UserType SignedInType()
 {
@@ -120,10 +164,10 @@ void UserMenu::Close(Callback callback)
 void UserMenu::OnUserUpdated(const UserData& user)
 {
     if (engine::Text* text = nickname.get()) {
-        text->text(user.nickname);
+        ShowOnOneLine(text, user.nickname);
     }
     if (engine::Text* text = email.get()) {
-        text->text(user.email);
+        ShowOnOneLine(text, user.email);
     }
     if (engine::Text* text = password.get()) {
         text->text(maskedPassword);

@@ -23,7 +23,8 @@ public:
     void Open(Callback callback = {}) override;
     void Close(Callback callback = {}) override;
 
-    // Shows the user's details. The nickname and e-mail are shown exactly as the backend gives them.
+    // Shows the user's details. The nickname and e-mail are shown as the backend gives them, as plain
+    // text; one too long for its line at the least text size loses characters from its middle.
     void OnUserUpdated(const UserData& user);
 
     struct Parts {

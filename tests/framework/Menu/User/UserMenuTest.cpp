@@ -211,6 +211,15 @@ TEST_F(UserMenuTest, ShowsTheUserAsTheBackendGivesItAndFollowsChangesWhileOpen)
     renameTo("Wanderer");
     EXPECT_EQ(menu->nicknameText()->text(), "Wanderer");
 
+    // An address too long for its line keeps both ends.
+    UserData longer = *UserManager::instance()->data();
+    longer.email = "a.very.long.address.for.a.new.player@mail.example.com";
+    menu->OnUserUpdated(longer);
+    const std::string shown = menu->emailText()->text();
+    EXPECT_TRUE(shown.starts_with("a.very.long")) << shown;
+    EXPECT_TRUE(shown.ends_with("@mail.example.com")) << shown;
+    EXPECT_NE(shown.find("\u2026"), std::string::npos) << shown;
+
     menu->Close();
     Step(5);
     renameTo("Drifter");

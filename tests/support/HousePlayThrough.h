@@ -3,8 +3,8 @@
 
 // A fixture that plays the game as a player would: the real house scene on the manual clock, against a
 // real pibo-backend of the suite's own, with touches injected at the controls' places on a 540 x 960
-// screen and text typed into the focused field. The credential store is an in-memory one, kept across
-// the starts of a test, since a headless machine has no Secret Service.
+// screen and text typed into the focused field. The credential store is an in-memory one (or the test's
+// own `keyring`), kept across the starts of a test, since a headless machine has no Secret Service.
 
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
@@ -96,11 +96,11 @@ protected:
         log.Clear();
         engine::SceneManager::Register(HouseScene::buildIndex, "House", [this](engine::Scene& scene) {
             HouseScene::Build(scene, false);
-            Orvalis::UserManager::instance()->stores(engine::KeyValueStore::Default(), credentials);
+            Orvalis::UserManager::instance()->stores(engine::KeyValueStore::Default(), *keyring);
         });
         engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
         Frame();
-        ASSERT_EQ(&Orvalis::UserManager::instance()->credentials(), &credentials);
+        ASSERT_EQ(&Orvalis::UserManager::instance()->credentials(), keyring);
     }
 
     // One frame at 30 per second; the backend answers in real time, so each frame also gives it a moment.
@@ -197,6 +197,8 @@ protected:
 
     static inline std::unique_ptr<Orvalis::test::LiveBackend> backend;
     engine::MemoryCredentialStore credentials;
+    // The store the next Start hands the game; a test may point it at a keyring of its own.
+    engine::CredentialStore* keyring = &credentials;
     engine::LogCapture log;
     engine::Subscription poll;
     std::unique_ptr<engine::Window> window;

@@ -2,6 +2,9 @@
 // Plays the game's start-up as a player would (HousePlayThrough): guests, registration, activation,
 // remembered sign-ins and accounts that are not active.
 
+#include "engine/App/Application.h"
+#include "engine/App/FramePhase.h"
+#include "engine/Storage/CredentialStore.h"
 #include "engine/Storage/KeyValueStore.h"
 #include "engine/UI/Text.h"
 #include "framework/Management/User/UserManager.h"
@@ -21,6 +24,38 @@ namespace {
 
 using namespace std::chrono_literals;
 using Orvalis::MenuBase;
+
+// A keyring that answers a few frames later and keeps nothing, as one whose unlock prompt the player
+// dismissed.
+class RefusingKeyring final : public engine::CredentialStore {
+public:
+    using CredentialStore::Delete;
+    using CredentialStore::Get;
+    using CredentialStore::Set;
+
+    std::optional<std::string> Get(std::string_view) override { return std::nullopt; }
+    engine::Status Set(std::string_view, std::string_view) override
+    {
+        return engine::Status::Fail("dismissed");
+    }
+    engine::Status Delete(std::string_view) override { return engine::Status::Ok(); }
+    void Set(std::string_view, std::string_view, Done done) override
+    {
+        ++refused;
+        later =
+            engine::Application::AddPhaseHook(engine::FramePhase::Update, [this, done, frames = 3]() mutable {
+                if (--frames == 0) {
+                    later.Reset();
+                    done(engine::Status::Fail("dismissed"));
+                }
+            });
+    }
+
+    int refused = 0;
+
+private:
+    engine::Subscription later;
+};
 
 class SignInPlayThrough : public pibo::test::HousePlayThrough {
 protected:
@@ -179,6 +214,37 @@ TEST_F(SignInPlayThrough, ANewPlayerRegistersActivatesAndSignsInByItselfNextTime
     EXPECT_FALSE(asked);
     EXPECT_EQ(Orvalis::UserManager::instance()->data()->email, email);
     EXPECT_EQ(Orvalis::UserManager::instance()->data()->type, Orvalis::UserType::Player);
+}
+
+TEST_F(SignInPlayThrough, AKeyringThatKeepsNothingIsToldOnceAndSignInGoesOn)
+{
+    const std::string email = "no.keyring@example.com";
+    backend->ActiveAccount(email, password, "player");
+    RefusingKeyring refusing;
+    keyring = &refusing;
+    Orvalis::NotificationMenu* toast = nullptr;
+    for (int login = 0; login < 2; ++login) {
+        SCOPED_TRACE(login);
+        Start();
+        WaitReady(Orvalis::UserPlayMenu::instance(), "the play menu");
+        Tap(Orvalis::UserPlayMenu::instance()->loginButton());
+        Orvalis::UserLoginMenu* form = Orvalis::UserLoginMenu::instance();
+        WaitReady(form, "the login form");
+        ASSERT_TRUE(form->rememberToggle()->isOn());
+        Type(form->form().emailInputField(), email);
+        Type(form->form().passwordInputField(), password);
+        Tap(form->form().submitButton());
+        ASSERT_TRUE(WaitUntil([this] { return log.Contains(finished); }));
+        toast = Orvalis::NotificationMenu::instance();
+        bool shown = WaitUntil([toast] { return toast->isOpen(); }, 2s);
+        EXPECT_EQ(shown, login == 0) << "told on the first refusal only";
+        if (shown) {
+            EXPECT_EQ(toast->messageText()->text(),
+                      Translate("Notification", "error_password_not_remembered"));
+        }
+    }
+    EXPECT_EQ(refusing.refused, 2);
+    keyring = &credentials;
 }
 
 struct StatusCase {

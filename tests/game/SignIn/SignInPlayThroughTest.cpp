@@ -52,6 +52,34 @@ constexpr int height = 960;
 constexpr const char* password = "Secret123";
 constexpr const char* finished = "ApplicationInitializer: start-up finished";
 
+// A keyring that answers a few frames later and keeps nothing, as one whose unlock prompt the player
+// dismissed.
+class RefusingKeyring final : public engine::CredentialStore {
+public:
+    using CredentialStore::Delete;
+    using CredentialStore::Get;
+    using CredentialStore::Set;
+
+    std::optional<std::string> Get(std::string_view) override { return std::nullopt; }
+    engine::Status Set(std::string_view, std::string_view) override { return engine::Status::Fail("dismissed"); }
+    engine::Status Delete(std::string_view) override { return engine::Status::Ok(); }
+    void Set(std::string_view, std::string_view, Done done) override
+    {
+        ++refused;
+        later = engine::Application::AddPhaseHook(engine::FramePhase::Update, [this, done, frames = 3]() mutable {
+            if (--frames == 0) {
+                later.Reset();
+                done(engine::Status::Fail("dismissed"));
+            }
+        });
+    }
+
+    int refused = 0;
+
+private:
+    engine::Subscription later;
+};
+
 class SignInPlayThrough : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -97,11 +125,11 @@ protected:
         log.Clear();
         engine::SceneManager::Register(HouseScene::buildIndex, "House", [this](engine::Scene& scene) {
             HouseScene::Build(scene, false);
-            Orvalis::UserManager::instance()->stores(engine::KeyValueStore::Default(), credentials);
+            Orvalis::UserManager::instance()->stores(engine::KeyValueStore::Default(), *keyring);
         });
         engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
         Frame();
-        ASSERT_EQ(&Orvalis::UserManager::instance()->credentials(), &credentials);
+        ASSERT_EQ(&Orvalis::UserManager::instance()->credentials(), keyring);
     }
 
     // One frame at 30 per second; the backend answers in real time, so each frame also gives it a moment.
@@ -226,6 +254,7 @@ protected:
 
     static inline std::unique_ptr<Orvalis::test::LiveBackend> backend;
     engine::MemoryCredentialStore credentials;
+    engine::CredentialStore* keyring = &credentials;
     engine::LogCapture log;
     engine::Subscription poll;
     std::unique_ptr<engine::Window> window;
@@ -355,6 +384,36 @@ TEST_F(SignInPlayThrough, ANewPlayerRegistersActivatesAndSignsInByItselfNextTime
     EXPECT_FALSE(asked);
     EXPECT_EQ(Orvalis::UserManager::instance()->data()->email, email);
     EXPECT_EQ(Orvalis::UserManager::instance()->data()->type, Orvalis::UserType::Player);
+}
+
+TEST_F(SignInPlayThrough, AKeyringThatKeepsNothingIsToldOnceAndSignInGoesOn)
+{
+    const std::string email = "no.keyring@example.com";
+    backend->ActiveAccount(email, password, "player");
+    RefusingKeyring refusing;
+    keyring = &refusing;
+    Orvalis::NotificationMenu* toast = nullptr;
+    for (int login = 0; login < 2; ++login) {
+        SCOPED_TRACE(login);
+        Start();
+        WaitReady(Orvalis::UserPlayMenu::instance(), "the play menu");
+        Tap(Orvalis::UserPlayMenu::instance()->loginButton());
+        Orvalis::UserLoginMenu* form = Orvalis::UserLoginMenu::instance();
+        WaitReady(form, "the login form");
+        ASSERT_TRUE(form->rememberToggle()->isOn());
+        Type(form->form().emailInputField(), email);
+        Type(form->form().passwordInputField(), password);
+        Tap(form->form().submitButton());
+        ASSERT_TRUE(WaitUntil([this] { return log.Contains(finished); }));
+        toast = Orvalis::NotificationMenu::instance();
+        bool shown = WaitUntil([toast] { return toast->isOpen(); }, 2s);
+        EXPECT_EQ(shown, login == 0) << "told on the first refusal only";
+        if (shown) {
+            EXPECT_EQ(toast->messageText()->text(), Translate("Notification", "error_password_not_remembered"));
+        }
+    }
+    EXPECT_EQ(refusing.refused, 2);
+    keyring = &credentials;
 }
 
 struct StatusCase {

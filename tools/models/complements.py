@@ -74,13 +74,14 @@ def crown():
     pm.reset_scene()
     gold = pm.material("Crown", GOLD, roughness=0.3)
     gem = pm.material("Crown_Gem", RED, roughness=0.2)
-    parts = [cylinder("band", 0.2, 0.09, (0, 0, -0.02), gold, vertices=40, bevel=0.15)]
+    # Worn low, where the head is as wide as the band.
+    parts = [cylinder("band", 0.205, 0.09, (0, 0, -0.06), gold, vertices=40, bevel=0.15)]
     for i in range(6):
         angle = 2 * math.pi * i / 6
         x, y = 0.19 * math.sin(angle), -0.19 * math.cos(angle)
-        parts.append(cone(f"spike{i}", 0.05, 0.0, 0.12, (x, y, 0.08), gold, vertices=12))
-        parts.append(pm.ellipsoid(f"tip{i}", (x, y, 0.145), (0.022, 0.022, 0.022), gold, level=1))
-    parts.append(pm.ellipsoid("gem", (0, -0.205, -0.02), (0.03, 0.015, 0.03), gem))
+        parts.append(cone(f"spike{i}", 0.05, 0.0, 0.12, (x, y, 0.04), gold, vertices=12))
+        parts.append(pm.ellipsoid(f"tip{i}", (x, y, 0.105), (0.022, 0.022, 0.022), gold, level=1))
+    parts.append(pm.ellipsoid("gem", (0, -0.21, -0.06), (0.03, 0.015, 0.03), gem))
     save("complement_hat_crown", parts)
 
 
@@ -90,10 +91,10 @@ def christmas_hat():
     white = pm.material("Christmas_Hat_Trim", pm.CREAM)
     body = cone("cone", 0.22, 0.03, 0.3, (0, 0, 0.1), red)
     body.rotation_euler = (math.radians(12), 0, 0)
-    body.location = (0, 0.02, 0.09)
+    body.location = (0, 0.02, 0.06)
     bpy.ops.object.transform_apply(location=True, rotation=True)
-    trim = torus("trim", 0.21, 0.045, (0, 0, -0.04), white)
-    pom = pm.ellipsoid("pom", (0, 0.09, 0.25), (0.055, 0.055, 0.055), white)
+    trim = torus("trim", 0.21, 0.045, (0, 0, -0.07), white)
+    pom = pm.ellipsoid("pom", (0, 0.09, 0.22), (0.055, 0.055, 0.055), white)
     save("complement_christmas_hat", [body, trim, pom])
 
 
@@ -101,12 +102,12 @@ def halloween_hat():
     pm.reset_scene()
     dark = pm.material("Witch_Hat", PURPLE)
     band = pm.material("Witch_Hat_Band", ORANGE)
-    brim = cylinder("brim", 0.36, 0.025, (0, 0, -0.03), dark, vertices=40, bevel=0.4)
+    brim = cylinder("brim", 0.36, 0.025, (0, 0, -0.06), dark, vertices=40, bevel=0.4)
     body = cone("cone", 0.2, 0.02, 0.34, (0, 0, 0.15), dark)
     body.rotation_euler = (math.radians(-10), 0, 0)
-    body.location = (0, 0.02, 0.15)
+    body.location = (0, 0.02, 0.12)
     bpy.ops.object.transform_apply(location=True, rotation=True)
-    ribbon = cylinder("band", 0.195, 0.05, (0, 0, 0.02), band, vertices=40, bevel=0.2)
+    ribbon = cylinder("band", 0.195, 0.05, (0, 0, -0.01), band, vertices=40, bevel=0.2)
     save("complement_halloween_hat", [brim, body, ribbon])
 
 
@@ -117,7 +118,7 @@ def glasses(prefab, lens_colour, frame_colour, filled):
     for side in (1, -1):
         parts.append(torus(f"rim{side}", 0.068, 0.014, (0.1 * side, -0.03, 0), frame, rotation=(90, 0, 0)))
         # Arms back along the sides of the head to the ears.
-        parts.append(pm.limb(f"arm{side}", (0.165 * side, -0.02, 0.01), (0.255 * side, 0.18, 0.03), 0.011, frame))
+        parts.append(pm.limb(f"arm{side}", (0.165 * side, -0.02, 0.01), (0.235 * side, 0.1, 0.02), 0.011, frame))
         if filled:
             lens = pm.material(prefab + "_Lens", lens_colour, roughness=0.15)
             parts.append(pm.ellipsoid(f"lens{side}", (0.1 * side, -0.03, 0), (0.062, 0.012, 0.062), lens, level=2))

@@ -4,13 +4,17 @@
 #include "engine/App/Application.h"
 #include "engine/Core/Log.h"
 #include "framework/Management/Application/ApplicationManager.h"
+#include "game/Menu/GameMenu.h"
 
 void ApplicationInitializer::Start()
 {
     engine::Application::targetFrameRate(frameRate);
     Orvalis::ApplicationManager::instance()->Initialize([] {
-        // The house scene controller's set-up runs here once it exists; until then the house scene
-        // stays as it was built, empty.
+        // The house scene controller's set-up runs here once it exists; until then the status display
+        // opens over the house as it was built.
         engine::Log::Info("ApplicationInitializer: start-up finished");
+        if (GameMenu* status = GameMenu::instance()) {
+            status->Open();
+        }
     });
 }

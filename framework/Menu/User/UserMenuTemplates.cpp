@@ -19,6 +19,7 @@
 #include "framework/Menu/User/UserPlayMenu.h"
 #include "framework/Menu/User/UserRegisterMenu.h"
 #include "framework/Menu/User/UserSendCodeMenu.h"
+#include "framework/Menu/User/UserUpdateAvatarMenuTemplate.h"
 #include "framework/Menu/User/UserUpdateEmailMenu.h"
 #include "framework/Menu/User/UserUpdateGuestMenu.h"
 #include "framework/Menu/User/UserUpdateNicknameMenu.h"
@@ -320,6 +321,7 @@ void BuildUserMenus(engine::Transform* canvas)
     BuildUserUpdateGuestMenu(canvas);
     BuildUserUpdateNicknameMenu(canvas);
     BuildUserUpdatePasswordMenu(canvas);
+    BuildUserUpdateAvatarMenu(canvas);
 }
 
 } // namespace Orvalis

@@ -40,6 +40,11 @@ void ResourcesScreen::parts(const Parts& value)
     gemsLabel = value.gemsText;
     gifts = value.giftsButton;
     giftsLabel = value.giftsText;
+    // Given after OnEnable (outside a scene builder), the gifts badge decides its listening here.
+    if (isActiveAndEnabled()) {
+        OnDisable();
+        OnEnable();
+    }
 }
 
 void ResourcesScreen::OnEnable()

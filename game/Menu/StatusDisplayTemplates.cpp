@@ -217,6 +217,8 @@ GameMenu* StatusDisplayTemplates::BuildGameMenu(engine::Transform* canvas)
                                                   engine::Alignment::MiddleCenter, engine::FontStyle::Bold);
     MenuWidgets::Stretch(level->rectTransform(), 20.0f);
     level->rectTransform()->anchoredPosition({0.0f, -4.0f});
+    // Every game starts at level 1: a first opening at that level shows it without a pop.
+    level->text("1");
 
     // The wallet at the top right, the store button under it.
     ResourcesScreen* wallet = BuildResourcesScreen(parent, {1.0f, 1.0f}, false);

@@ -5,7 +5,7 @@
 #include "engine/UI/RectTransform.h"
 #include "framework/Management/Avatar/AvatarManager.h"
 #include "framework/Management/User/UserManager.h"
-#include "framework/Menu/User/UserUpdateAvatarMenu.h"
+#include "framework/Menu/User/UserMenu.h"
 #include "game/Management/LevelManager.h"
 #include "game/Menu/FillRatio.h"
 #include "game/Menu/ResourcesScreen.h"
@@ -61,11 +61,9 @@ void GameMenu::Open(Callback callback)
     if (ResourcesScreen* wallet = resources.get()) {
         wallet->UpdateResources();
     }
-    // The account screen is where the avatar is chosen; until it is in the game the button leads to the
-    // avatar picker itself.
     Rebind(user.get(), [] {
-        if (Orvalis::UserUpdateAvatarMenu* picker = Orvalis::UserUpdateAvatarMenu::instance()) {
-            picker->Open();
+        if (Orvalis::UserMenu* account = Orvalis::UserMenu::instance()) {
+            account->Open();
         }
     });
     Rebind(store.get(), [] { ShopMenus::OpenStore(); });

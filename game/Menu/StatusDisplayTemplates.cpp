@@ -247,7 +247,12 @@ GameMenu* StatusDisplayTemplates::BuildGameMenu(engine::Transform* canvas)
     panelRect->pivot({0.0f, 1.0f});
     panelRect->sizeDelta({barWidth + 40.0f, panelHeight});
     panelRect->anchoredPosition({margin - 20.0f, -margin - avatarSize - 30.0f - barHeight - 10.0f});
+    // The panel starts folded away, so the pet stands in the open; the overall bar shows it.
     auto* statesCanvas = panelFaceImage->gameObject()->AddComponent<engine::CanvasGroup>();
+    statesCanvas->alpha(0.0f);
+    statesCanvas->interactable(false);
+    statesCanvas->blocksRaycasts(false);
+    panelRect->localScale({0.0f, 0.0f, 1.0f});
     std::array<StateScreen*, 5> needs{};
     for (int i = 0; i < 5; ++i) {
         StateScreen* need =

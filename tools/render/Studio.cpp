@@ -44,7 +44,7 @@ Bounds BoundsOf(GameObject* subject)
 {
     Bounds bounds;
     for (MeshRenderer* renderer : subject->GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->mesh()) {
+        if (!renderer->mesh() || !renderer->gameObject()->activeInHierarchy()) {
             continue;
         }
         const Matrix4 toWorld = renderer->transform()->localToWorldMatrix();
@@ -228,6 +228,12 @@ Result<Bitmap> Studio::Draw(const Shot& shot)
             Pose(subject, *model, shot);
         }
         Dress(subject, shot);
+        for (Transform* part : subject->GetComponentsInChildren<Transform>(true)) {
+            if (std::find(shot.hide.begin(), shot.hide.end(), part->gameObject()->name()) !=
+                shot.hide.end()) {
+                part->gameObject()->SetActive(false);
+            }
+        }
     } else {
         subject = IconShapes::Build(shot.shape, shot.texture, shot.count, nullptr);
         if (subject == nullptr) {

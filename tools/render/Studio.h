@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GLRenderer;
@@ -25,7 +26,8 @@ struct Shot {
     std::string clip;        // played `seconds` in
     float seconds = 0.0f;
     std::map<std::string, std::map<std::string, std::string>> textures; // material -> property -> file
-    std::string shape;                                                  // IconShapes, when there is no model
+    std::vector<std::string> hide; // objects of the model left out (the cloth models a shot does not wear)
+    std::string shape;             // IconShapes, when there is no model
     std::string texture;
     int count = 1;
     float yaw = 30.0f;   // degrees round from the front, to the subject's right

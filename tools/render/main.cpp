@@ -2,10 +2,10 @@
 // pibo-render SHOTS.json: draws each shot of the file through the game's renderer into its PNG.
 // The file is {"shots": [{"output": "...", "width": 256, "height": 256, "transparent": true,
 // "model": "Models/pet.glb", "clip": "idle", "seconds": 0, "textures": {"Body": {"_Base_Color": "..."}},
-// "shape": "apple", "texture": "...", "count": 1, "yaw": 30, "pitch": 18, "fill": 0.8,
-// "frame": {"centre": [0, 0.7, 0], "radius": 0.3}}, ...]}; "frame" draws that part of the subject only, and
-// "round": true cuts the picture to a circle. Relative model and texture paths are under assets/; outputs are
-// relative to the working directory.
+// "hide": ["Cloth_Dress"], "shape": "apple", "texture": "...", "count": 1, "yaw": 30, "pitch": 18, "fill":
+// 0.8, "frame": {"centre": [0, 0.7, 0], "radius": 0.3}, "round": true}, ...]}. "frame" draws that part of the
+// subject only, and "round" cuts the picture to a circle. Relative model and texture paths are under
+// assets/; outputs are relative to the working directory.
 #include "engine/Core/Log.h"
 #include "tools/render/Studio.h"
 
@@ -36,6 +36,11 @@ std::vector<Shot> ReadShots(const nlohmann::json& document)
         shot.yaw = item.value("yaw", shot.yaw);
         shot.pitch = item.value("pitch", shot.pitch);
         shot.fill = item.value("fill", shot.fill);
+        for (const nlohmann::json& name : item.value("hide", nlohmann::json::array())) {
+            if (name.is_string()) {
+                shot.hide.push_back(name.get<std::string>());
+            }
+        }
         shot.round = item.value("round", false);
         if (item.contains("frame") && item["frame"].is_object()) {
             const nlohmann::json& frame = item["frame"];

@@ -205,22 +205,24 @@ TEST_F(StatusDisplayTest, TheOverallBarTogglesThePanelAndIgnoresAPressWhileItFad
     OpenMenu();
     engine::CanvasGroup* panel = menu->statesCanvas();
     engine::Button* toggle = menu->globalState()->actionButton();
-    ASSERT_FLOAT_EQ(panel->alpha(), 1.0f);
-
-    toggle->onClick().Invoke();
-    EXPECT_FALSE(panel->interactable()) << "a panel being hidden stops reacting at once";
-    Frames(0.1f);
-    toggle->onClick().Invoke(); // still fading: ignored
-    Frames(0.3f);
-    EXPECT_FLOAT_EQ(panel->alpha(), 0.0f);
-    EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 0.0f);
-    EXPECT_FALSE(panel->blocksRaycasts());
+    ASSERT_FLOAT_EQ(panel->alpha(), 0.0f) << "folded away at first";
+    ASSERT_FALSE(panel->blocksRaycasts());
 
     toggle->onClick().Invoke();
     EXPECT_TRUE(panel->interactable()) << "a panel being shown reacts at once";
-    Frames(0.35f);
+    Frames(0.1f);
+    toggle->onClick().Invoke(); // still fading: ignored
+    Frames(0.3f);
     EXPECT_FLOAT_EQ(panel->alpha(), 1.0f);
     EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 1.0f);
+    EXPECT_TRUE(panel->blocksRaycasts());
+
+    toggle->onClick().Invoke();
+    EXPECT_FALSE(panel->interactable()) << "a panel being hidden stops reacting at once";
+    Frames(0.35f);
+    EXPECT_FLOAT_EQ(panel->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 0.0f);
+    EXPECT_FALSE(panel->blocksRaycasts());
 }
 
 TEST_F(StatusDisplayTest, TheAvatarFollowsTheUsersChoiceOnTheBackendWhileOpen)

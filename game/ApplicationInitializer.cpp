@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/ApplicationInitializer.h"
 
+#include "base/Log.h"
 #include "engine/App/Application.h"
-#include "engine/Core/Log.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "game/Game/PetStage.h"
 #include "game/Menu/GameMenu.h"

@@ -15,7 +15,7 @@
 #include "framework/Menu/User/UserUpdateAvatarMenuTemplate.h"
 #include "tests/framework/Management/Achievement/AchievementMenuFixture.h"
 
-#include "engine/Core/LogCapture.h"
+#include "base/LogCapture.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,14 +3,23 @@
 
 #include "engine/App/Application.h"
 #include "engine/Core/Log.h"
+#include "engine/Scene/Object.h"
 #include "framework/Management/Application/ApplicationManager.h"
+#include "game/House/House.h"
 
 void ApplicationInitializer::Start()
 {
     engine::Application::targetFrameRate(frameRate);
     Orvalis::ApplicationManager::instance()->Initialize([] {
-        // The house scene controller's set-up runs here once it exists; until then the house scene
-        // stays as it was built, empty.
         engine::Log::Info("ApplicationInitializer: start-up finished");
+        // Until the house scene controller takes over the set-up: build the house and show the home room.
+        if (House* house = engine::Object::FindFirstObjectOfType<House>()) {
+            engine::Handle<House> built(house);
+            house->Setup([built] {
+                if (House* ready = built.get()) {
+                    ready->SetRoom(RoomType::Home, [] { engine::Log::Info("ApplicationInitializer: the house is shown"); });
+                }
+            });
+        }
     });
 }

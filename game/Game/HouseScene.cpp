@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game/HouseScene.h"
+#include "game/House/HouseTemplate.h"
 
 #include "engine/Core/Log.h"
 #include "engine/Data/AssetCatalogue.h"
@@ -56,6 +57,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     (void)scene; // objects made while the builder runs go into the scene being built
 
     HouseMenus::Build();
+    HouseTemplate::Build();
 
     std::vector<engine::Handle<Orvalis::InitializableObject>> initializables;
     const auto hold = [&initializables] {

@@ -44,7 +44,7 @@ Bounds BoundsOf(GameObject* subject)
 {
     Bounds bounds;
     for (MeshRenderer* renderer : subject->GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->mesh()) {
+        if (!renderer->mesh() || !renderer->gameObject()->activeInHierarchy()) {
             continue;
         }
         const Matrix4 toWorld = renderer->transform()->localToWorldMatrix();
@@ -106,7 +106,8 @@ void ContactShadow(Vector3 centre, float radius)
     auto material = std::make_shared<Material>("contact_shadow", Shader::Find("Unlit"));
     material->blendMode(BlendMode::Transparent);
     material->mainTexture(ProceduralTexture::Gradient("contact_shadow", {0.16f, 0.17f, 0.22f, 0.45f},
-                                                      {0.16f, 0.17f, 0.22f, 0.0f}, 64, 64, GradientDirection::Radial));
+                                                      {0.16f, 0.17f, 0.22f, 0.0f}, 64, 64,
+                                                      GradientDirection::Radial));
     renderer->sharedMaterial(material);
 }
 
@@ -156,11 +157,32 @@ Bitmap Shrink(const Bitmap& large, int factor)
                 }
             }
             const float n = static_cast<float>(factor * factor);
-            auto channel = [a](float sum) { return static_cast<std::uint8_t>(a > 0 ? std::lround(sum / a) : 0); };
-            small.Set(x, y, {channel(r), channel(g), channel(b), static_cast<std::uint8_t>(std::lround(a / n))});
+            auto channel = [a](float sum) {
+                return static_cast<std::uint8_t>(a > 0 ? std::lround(sum / a) : 0);
+            };
+            small.Set(x, y,
+                      {channel(r), channel(g), channel(b), static_cast<std::uint8_t>(std::lround(a / n))});
         }
     }
     return small;
+}
+
+// Clears what lies outside the circle inscribed in the picture, with a one-pixel soft edge.
+void CutRound(Bitmap& image)
+{
+    const float radius = static_cast<float>(std::min(image.width(), image.height())) * 0.5f;
+    const float cx = static_cast<float>(image.width()) * 0.5f;
+    const float cy = static_cast<float>(image.height()) * 0.5f;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const float distance =
+                std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+            const float cover = std::clamp(radius - distance, 0.0f, 1.0f);
+            Color32 pixel = image.Get(x, y);
+            pixel.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(pixel.a) * cover));
+            image.Set(x, y, pixel);
+        }
+    }
 }
 
 } // namespace
@@ -206,6 +228,12 @@ Result<Bitmap> Studio::Draw(const Shot& shot)
             Pose(subject, *model, shot);
         }
         Dress(subject, shot);
+        for (Transform* part : subject->GetComponentsInChildren<Transform>(true)) {
+            if (std::find(shot.hide.begin(), shot.hide.end(), part->gameObject()->name()) !=
+                shot.hide.end()) {
+                part->gameObject()->SetActive(false);
+            }
+        }
     } else {
         subject = IconShapes::Build(shot.shape, shot.texture, shot.count, nullptr);
         if (subject == nullptr) {
@@ -216,18 +244,20 @@ Result<Bitmap> Studio::Draw(const Shot& shot)
     if (bounds.empty()) {
         return Result<Bitmap>::Fail("nothing to draw");
     }
-    const Vector3 centre = (bounds.low + bounds.high) * 0.5f;
+    const bool portrait = shot.frameRadius > 0.0f;
+    const Vector3 centre = portrait ? shot.frameCentre : (bounds.low + bounds.high) * 0.5f;
     // The largest half-extent, a little grown: tall or flat things fill the frame better than with
     // the bounding sphere, and the margin left by `fill` takes the corners a turned view shows.
     const Vector3 extent = bounds.high - bounds.low;
-    const float radius = std::max({extent.x, extent.y, extent.z}) * 0.5f * 1.15f;
+    const float radius =
+        portrait ? shot.frameRadius : std::max({extent.x, extent.y, extent.z}) * 0.5f * 1.15f;
 
     const float yaw = glm::radians(shot.yaw);
     const float pitch = glm::radians(shot.pitch);
     const Vector3 offset(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch));
     LightRig::Build(-offset);
-    renderer->shadowDistance(radius * 2.5f);
-    if (shot.transparent) {
+    renderer->shadowDistance(portrait ? std::max({extent.x, extent.y, extent.z}) * 1.5f : radius * 2.5f);
+    if (shot.transparent && !portrait) {
         ContactShadow(centre, std::max(bounds.high.x - bounds.low.x, bounds.high.z - bounds.low.z) * 0.6f);
     } else {
         Floor();
@@ -269,5 +299,8 @@ Result<Bitmap> Studio::Draw(const Shot& shot)
     }
     Bitmap image = Shrink(pixels.value(), Supersample);
     image.FlipVertically();
+    if (shot.round) {
+        CutRound(image);
+    }
     return Result<Bitmap>::Ok(std::move(image));
 }

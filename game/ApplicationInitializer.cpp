@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/ApplicationInitializer.h"
 
+#include "base/Log.h"
 #include "engine/App/Application.h"
-#include "engine/Core/Log.h"
 #include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/Transform.h"

@@ -6,7 +6,7 @@
 #include "game/Pet/CharacterTemplate.h"
 #include "game/Pet/PetModelTemplate.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Render/Camera.h"
 #include "engine/Scene/GameObject.h"

@@ -2,6 +2,7 @@
 #include "game/House/CameraController.h"
 
 #include "engine/Render/Camera.h"
+#include "engine/Render/CameraTweens.h"
 #include "engine/Tween/Tweens.h"
 
 engine::Camera* CameraController::cameraObject() const
@@ -32,7 +33,7 @@ void CameraController::Move(engine::Vector3 position, float size, Callback callb
     });
     // The size tween is left running; a later one overrides it while both run.
     if (engine::Camera* view = camera.get()) {
-        engine::Tweens::Zoom(view, size, seconds);
+        engine::CameraTweens::Zoom(view, size, seconds);
     }
 }
 

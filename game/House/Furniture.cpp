@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/House/Furniture.h"
 
+#include "base/Log.h"
 #include "engine/Animation/Animator.h"
-#include "engine/Core/Log.h"
 #include "engine/Model/Model.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Object.h"

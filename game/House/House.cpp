@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/House/House.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Data/EnumNames.h"
 #include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Routine/Routines.h"

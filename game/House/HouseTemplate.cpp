@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/House/HouseTemplate.h"
 
+#include "base/Log.h"
 #include "engine/Audio/AudioClip.h"
-#include "engine/Core/Log.h"
 #include "engine/Data/EnumNames.h"
 #include "engine/Model/Model.h"
 #include "engine/Navigation/NavMeshSource.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/House/Surface.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/MeshRenderer.h"

@@ -3,6 +3,7 @@
 
 #include "engine/Tween/Tweens.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/UITweens.h"
 #include "framework/Management/Avatar/AvatarManager.h"
 #include "framework/Management/User/UserManager.h"
 #include "framework/Menu/User/UserMenu.h"
@@ -105,7 +106,7 @@ void GameMenu::OnUpdatedLevel()
 {
     const LevelManager* levels = LevelManager::instance();
     if (engine::Image* bar = xp.get()) {
-        engine::Tweens::Fill(bar,
+        engine::UITweens::Fill(bar,
                              FillRatio(static_cast<float>(levels->xp()), static_cast<float>(levels->maxXp())),
                              xpFillTime);
     }

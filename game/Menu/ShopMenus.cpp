@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Menu/ShopMenus.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 void ShopMenus::OpenStore()
 {

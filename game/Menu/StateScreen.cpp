@@ -2,6 +2,7 @@
 #include "game/Menu/StateScreen.h"
 
 #include "engine/Tween/Tweens.h"
+#include "engine/UI/UITweens.h"
 #include "game/Management/GameManager.h"
 #include "game/Menu/FillRatio.h"
 
@@ -72,6 +73,6 @@ void StateScreen::UpdateFillImage(float value, float max)
     // A change while the bar still moves starts from where the killed tweens left it.
     engine::Tweens::Kill(image);
     const float ratio = FillRatio(value, max);
-    engine::Tweens::Fill(image, ratio, seconds);
-    engine::Tweens::Tint(image, gradient.Evaluate(ratio), seconds);
+    engine::UITweens::Fill(image, ratio, seconds);
+    engine::UITweens::Tint(image, gradient.Evaluate(ratio), seconds);
 }

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "tools/render/Studio.h"
 
+#include "base/Log.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/App/Application.h"
 #include "engine/App/Window.h"
-#include "engine/Core/Log.h"
 #include "engine/Model/Model.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/GLContextGeneration.h"

@@ -6,7 +6,7 @@
 // 0.8, "frame": {"centre": [0, 0.7, 0], "radius": 0.3}, "round": true}, ...]}. "frame" draws that part of the
 // subject only, and "round" cuts the picture to a circle. Relative model and texture paths are under
 // assets/; outputs are relative to the working directory.
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "tools/render/Studio.h"
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Avatar/AvatarManager.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Data/AssetCatalogue.h"
 
 #include <string>

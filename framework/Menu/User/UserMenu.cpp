@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Menu/User/UserMenu.h"
 
+#include "base/Log.h"
 #include "engine/App/Application.h"
-#include "engine/Core/Log.h"
 #include "engine/Platform/Platform.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/CanvasGroup.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "engine/Core/LogFile.h"
+#include "base/LogFile.h"
 
-#include "engine/Core/PrivateFile.h"
+#include "base/PrivateFile.h"
 
 #include <chrono>
 #include <ctime>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/Core/PrivateFile.h"
+#include "base/PrivateFile.h"
 
 #include <cerrno>
 #include <cstring>

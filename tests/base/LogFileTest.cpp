@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "engine/Core/LogFile.h"
+#include "base/LogFile.h"
 
-#include "engine/Core/Paths.h"
+#include "base/Paths.h"
 
 #include <gtest/gtest.h>
 

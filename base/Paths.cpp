@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/Core/Paths.h"
+#include "base/Paths.h"
 
 #include <cstdlib>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
-#include "engine/Core/LogFile.h"
-#include "engine/Core/Paths.h"
+#include "base/LogFile.h"
+#include "base/Paths.h"
 
 #include <cstdio>
 

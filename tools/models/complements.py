@@ -151,9 +151,9 @@ def backpack():
     pm.reset_scene()
     bag = pm.material("Backpack", GREEN)
     detail = pm.material("Backpack_Pocket", YELLOW)
-    body = pm.rounded_box("bag", (0.26, 0.13, 0.27), (0, 0.08, -0.02), bag, bevel_share=0.2, segments=3)
-    pocket = pm.rounded_box("pocket", (0.17, 0.05, 0.11), (0, 0.16, -0.08), detail, bevel_share=0.25, segments=3)
-    flap = pm.ellipsoid("flap", (0, 0.1, 0.1), (0.13, 0.075, 0.04), bag)
+    body = pm.rounded_box("bag", (0.26, 0.13, 0.27), (0, 0.08, 0.02), bag, bevel_share=0.2, segments=3)
+    pocket = pm.rounded_box("pocket", (0.17, 0.05, 0.11), (0, 0.16, -0.04), detail, bevel_share=0.25, segments=3)
+    flap = pm.ellipsoid("flap", (0, 0.1, 0.14), (0.13, 0.075, 0.04), bag)
     save("complement_back_backpack", [body, pocket, flap])
 
 
@@ -190,11 +190,12 @@ def wings():
     tip = pm.material("Wings_Tip", "#8CCBE6")
     parts = []
     for side in (1, -1):
-        parts.append(pm.ellipsoid(f"wing{side}", (0.2 * side, 0.06, 0.07), (0.21, 0.035, 0.14), feather, level=3,
-                                  rotation=(0, -25 * side, -20 * side)))
-        parts.append(pm.ellipsoid(f"tip{side}", (0.36 * side, 0.1, 0.16), (0.09, 0.03, 0.065), tip, level=2,
-                                  rotation=(0, -25 * side, -20 * side)))
-    parts.append(pm.ellipsoid("root", (0, 0.02, 0.03), (0.05, 0.03, 0.05), feather))
+        # Raised and swept up from the shoulder blades, so they show over the shoulders from the front.
+        parts.append(pm.ellipsoid(f"wing{side}", (0.19 * side, 0.07, 0.16), (0.21, 0.035, 0.13), feather, level=3,
+                                  rotation=(0, -38 * side, -20 * side)))
+        parts.append(pm.ellipsoid(f"tip{side}", (0.33 * side, 0.11, 0.28), (0.09, 0.03, 0.065), tip, level=2,
+                                  rotation=(0, -38 * side, -20 * side)))
+    parts.append(pm.ellipsoid("root", (0, 0.02, 0.08), (0.05, 0.03, 0.05), feather))
     save("complement_back_wings", parts)
 
 

@@ -15,9 +15,13 @@
 #include "framework/Menu/User/UserUpdateAvatarMenuTemplate.h"
 #include "tests/framework/Management/Achievement/AchievementMenuFixture.h"
 
+#include "base/LogCapture.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 namespace Orvalis::test {
 namespace {
@@ -181,6 +185,35 @@ TEST_F(AvatarTest, ARefusedChoiceShowsItsKeyAndChangesNothing)
     EXPECT_TRUE(notifications->isOpen());
     EXPECT_EQ(notifications->messageText()->text(),
               LocalizationManager::instance()->Translate("Notification", "error_request"));
+}
+
+TEST_F(AvatarTest, TheShippedAvatarsEachHaveTheirOwnPictureAndResolvableLocks)
+{
+    engine::LogCapture log;
+    StartShipped("avatarshipped", {});
+    AvatarManager::instance()->catalogue(engine::AssetCatalogue::Default());
+    std::optional<InitializationResponse> answer;
+    AvatarManager::instance()->Initialize([&](InitializationResponse response) { answer = response; });
+    ASSERT_TRUE(PumpUntil([&] {
+        engine::AssetCatalogue::Default().Poll();
+        return answer.has_value();
+    }));
+    ASSERT_TRUE(answer->success);
+
+    const std::vector<AvatarData>& avatars = AvatarManager::instance()->avatars().Get();
+    ASSERT_GE(avatars.size(), 2u);
+    std::set<std::string> icons;
+    for (const AvatarData& avatar : avatars) {
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(std::getenv("PIBO_SOURCE_DIR")) / "assets" /
+                                            (avatar.icon + ".png")))
+            << avatar.name;
+        EXPECT_TRUE(icons.insert(avatar.icon).second) << avatar.name << " shares its picture";
+    }
+    EXPECT_FALSE(log.Contains("which does not exist")) << "every lock names a shipped achievement";
+    // A new player has a picture to show, and something left to unlock.
+    EXPECT_TRUE(avatars.front().IsUnlocked());
+    EXPECT_TRUE(
+        std::any_of(avatars.begin(), avatars.end(), [](const AvatarData& a) { return !a.IsUnlocked(); }));
 }
 
 } // namespace

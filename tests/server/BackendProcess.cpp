@@ -2,6 +2,7 @@
 #include "BackendProcess.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -122,6 +123,11 @@ std::string BackendProcess::Encode(const Fields& fields)
         }
     }
     return body;
+}
+
+nlohmann::json Reply::Data() const
+{
+    return nlohmann::json::parse(data, nullptr, false);
 }
 
 BackendProcess::BackendProcess(std::filesystem::path where, std::vector<std::string> extraArguments, Files files)

@@ -2,6 +2,7 @@
 #include "BackendTest.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace backend::test {
 

@@ -8,7 +8,7 @@
 #include "engine/Scene/Transform.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "game/Data/RoomData.h"
-#include "game/Game/PetStage.h"
+#include "game/Game/PetStartup.h"
 #include "game/House/House.h"
 #include "game/House/Room.h"
 #include "game/Menu/GameMenu.h"
@@ -21,7 +21,7 @@ void ApplicationInitializer::Start()
         // The house scene controller's set-up runs here once it exists; until then the pet is dressed, the
         // status display opens, and the house is built with the pet sent to the living room.
         engine::Log::Info("ApplicationInitializer: start-up finished");
-        PetStage::Setup({});
+        PetStartup::Setup({});
         if (GameMenu* status = GameMenu::instance()) {
             status->Open();
         }

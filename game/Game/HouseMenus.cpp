@@ -12,6 +12,8 @@
 #include "framework/Menu/NotificationMenuTemplate.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
+#include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
+#include "game/Tutorial/TutorialMenu.h"
 
 engine::Canvas* HouseMenus::Build()
 {
@@ -22,8 +24,11 @@ engine::Canvas* HouseMenus::Build()
     Orvalis::BuildAchievementMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     Orvalis::BuildLoadingMenu(menus);
+    BuildSettingsResetTutorialButton(*Orvalis::BuildSettingsMenu(menus));
+    // Above the settings, which ask their questions through it.
     Orvalis::BuildMessageMenu(menus);
-    Orvalis::BuildSettingsMenu(menus);
     Orvalis::BuildNotificationMenu(menus);
+    // Above everything: the tutorial points at any other menu's controls.
+    BuildTutorialMenu(menus);
     return canvas;
 }

@@ -27,10 +27,10 @@ void SettingsResetTutorialButton::Confirm()
         return;
     }
     dialog->Open(message, std::function<void(bool)>([](bool yes) {
-        if (!yes) {
-            return;
-        }
-        TutorialManager::instance()->ResetTutorials();
-        Orvalis::ApplicationManager::instance()->Exit();
-    }));
+                     if (!yes) {
+                         return;
+                     }
+                     TutorialManager::instance()->ResetTutorials();
+                     Orvalis::ApplicationManager::instance()->Exit();
+                 }));
 }

@@ -25,7 +25,8 @@ SettingsResetTutorialButton* BuildSettingsResetTutorialButton(Orvalis::SettingsM
     Orvalis::MenuWidgets::Place(button->rectTransform(), {0.5f, 0.5f}, size);
     auto* label = button->gameObject()->GetComponentInChildren<engine::Text>();
     label->fontSize(52);
-    label->gameObject()->AddComponent<Orvalis::LocalizedText>()->entry(TutorialMenu::table, "button_reset_tutorial");
+    label->gameObject()->AddComponent<Orvalis::LocalizedText>()->entry(TutorialMenu::table,
+                                                                       "button_reset_tutorial");
     auto* reset = button->gameObject()->AddComponent<SettingsResetTutorialButton>();
     reset->resetButton(button);
     return reset;

@@ -34,21 +34,22 @@ struct TutorialAsset {
     bool allowTap = true;
     bool allowPress = true;
     bool sendDragToScene = false;
-    std::string nextStep;       // the key of the step that follows; empty ends the chain
+    std::string nextStep;        // the key of the step that follows; empty ends the chain
     float transitionTime = 0.0f; // seconds from this step's end to the request of nextStep
     std::vector<Target> targets;
 
-    static constexpr auto fields = std::tuple{engine::Field{"objectId", &TutorialAsset::objectId},
-                                              engine::Field{"delayTime", &TutorialAsset::delayTime},
-                                              engine::Field{"isSingleButton", &TutorialAsset::isSingleButton},
-                                              engine::Field{"textPosition", &TutorialAsset::textPosition},
-                                              engine::Field{"drag", &TutorialAsset::drag},
-                                              engine::Field{"allowTap", &TutorialAsset::allowTap},
-                                              engine::Field{"allowPress", &TutorialAsset::allowPress},
-                                              engine::Field{"sendDragToScene", &TutorialAsset::sendDragToScene},
-                                              engine::Field{"nextStep", &TutorialAsset::nextStep},
-                                              engine::Field{"transitionTime", &TutorialAsset::transitionTime},
-                                              engine::Field{"targets", &TutorialAsset::targets}};
+    static constexpr auto fields =
+        std::tuple{engine::Field{"objectId", &TutorialAsset::objectId},
+                   engine::Field{"delayTime", &TutorialAsset::delayTime},
+                   engine::Field{"isSingleButton", &TutorialAsset::isSingleButton},
+                   engine::Field{"textPosition", &TutorialAsset::textPosition},
+                   engine::Field{"drag", &TutorialAsset::drag},
+                   engine::Field{"allowTap", &TutorialAsset::allowTap},
+                   engine::Field{"allowPress", &TutorialAsset::allowPress},
+                   engine::Field{"sendDragToScene", &TutorialAsset::sendDragToScene},
+                   engine::Field{"nextStep", &TutorialAsset::nextStep},
+                   engine::Field{"transitionTime", &TutorialAsset::transitionTime},
+                   engine::Field{"targets", &TutorialAsset::targets}};
 
     // Missing or wrong fields keep their defaults and are logged.
     static TutorialAsset Read(const engine::Asset& asset);

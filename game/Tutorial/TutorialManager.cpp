@@ -60,7 +60,8 @@ TutorialManager::Refusal TutorialManager::Request(const std::string& stepKey, Ca
     if (current) {
         return Refusal::Busy;
     }
-    const auto found = std::find_if(steps.begin(), steps.end(), [&stepKey](const TutorialData& step) { return step.name == stepKey; });
+    const auto found = std::find_if(steps.begin(), steps.end(),
+                                    [&stepKey](const TutorialData& step) { return step.name == stepKey; });
     if (found == steps.end()) {
         return Refusal::Unknown;
     }
@@ -78,7 +79,8 @@ void TutorialManager::ShowCurrent()
 {
     TutorialMenu* menu = TutorialMenu::instance();
     if (menu == nullptr) {
-        engine::Log::Error("TutorialManager: no tutorial overlay in the scene; {} ends unseen", current->name);
+        engine::Log::Error("TutorialManager: no tutorial overlay in the scene; {} ends unseen",
+                           current->name);
         EndStep();
         return;
     }
@@ -142,7 +144,8 @@ void TutorialManager::CompleteTutorial()
     tapAllowed = true;
     pressAllowed = true;
     if (engine::Status saved = engine::KeyValueStore::Default().SetInt(key, 1); !saved) {
-        engine::Log::Error("TutorialManager: the end of the tutorial could not be remembered: {}", saved.error());
+        engine::Log::Error("TutorialManager: the end of the tutorial could not be remembered: {}",
+                           saved.error());
     }
 }
 

@@ -93,7 +93,8 @@ void TutorialMenu::ShowTargets(const TutorialData& tutorial)
 {
     copies.emplace();
     // A snapshot: the copies made below register themselves as they are enabled.
-    const std::vector<engine::Handle<TutorialObject>> targets = TutorialManager::instance()->tutorialObjects();
+    const std::vector<engine::Handle<TutorialObject>> targets =
+        TutorialManager::instance()->tutorialObjects();
     for (const engine::Handle<TutorialObject>& handle : targets) {
         TutorialObject* target = handle.get();
         if (target == nullptr || !IsTargetOf(*target, tutorial)) {
@@ -151,7 +152,8 @@ void TutorialMenu::Close(Callback callback)
 
 void TutorialMenu::Interact(TutorialObject* tutorialObject, int interactionId)
 {
-    if (!shown || tutorialObject == nullptr || !IsTargetOf(*tutorialObject, *shown) || interactionId != shown->objectId) {
+    if (!shown || tutorialObject == nullptr || !IsTargetOf(*tutorialObject, *shown) ||
+        interactionId != shown->objectId) {
         return;
     }
     Close();

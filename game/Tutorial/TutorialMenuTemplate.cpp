@@ -22,7 +22,8 @@ constexpr int messageSize = 58;
 constexpr engine::Vector2 buttonSize{420.0f, 140.0f};
 // The hole of the spotlight image sits at its centre; the image is four times the reference screen, so
 // the dim covers the whole screen wherever the hole is, off the screen's edge included.
-constexpr engine::Vector2 spotlightSize{4.0f * MenuWidgets::referenceWidth, 4.0f * MenuWidgets::referenceHeight};
+constexpr engine::Vector2 spotlightSize{4.0f * MenuWidgets::referenceWidth,
+                                        4.0f * MenuWidgets::referenceHeight};
 constexpr engine::Color spotlightShade{0.16f, 0.17f, 0.22f, 0.72f};
 constexpr float hintReach = 330.0f; // from the screen's centre to each hint point
 constexpr float handSize = 230.0f;
@@ -38,7 +39,8 @@ engine::Text* CreateMessage(const char* name, engine::Transform* parent, engine:
     engine::Image* panel = MenuWidgets::CreateImage(name, parent, MenuWidgets::panel);
     panel->raycastTarget(false);
     MenuWidgets::Place(panel->rectTransform(), anchor, {panelWidth, panelHeight}, {0.0f, offset});
-    engine::Text* text = MenuWidgets::CreateText("MessageText", panel->transform(), messageSize, MenuWidgets::ink);
+    engine::Text* text =
+        MenuWidgets::CreateText("MessageText", panel->transform(), messageSize, MenuWidgets::ink);
     MenuWidgets::Stretch(text->rectTransform(), 40.0f);
     text->wrapping(true);
     text->bestFit(true);
@@ -101,10 +103,12 @@ TutorialMenu* BuildTutorialMenu(engine::Transform* canvas)
     parts.topMessageText = CreateMessage("TopMessage", root->transform(), {0.5f, 1.0f}, -panelInset);
     parts.bottomMessageText = CreateMessage("BottomMessage", root->transform(), {0.5f, 0.0f}, panelInset);
 
-    engine::Button* single = MenuWidgets::CreateButton("SingleButton", root->transform(), MenuWidgets::accent, buttonSize);
+    engine::Button* single =
+        MenuWidgets::CreateButton("SingleButton", root->transform(), MenuWidgets::accent, buttonSize);
     MenuWidgets::Place(single->rectTransform(), {0.5f, 0.5f}, buttonSize, {0.0f, -240.0f});
     auto* label = single->gameObject()->GetComponentInChildren<engine::Text>();
-    label->gameObject()->AddComponent<Orvalis::LocalizedText>()->entry(TutorialMenu::table, "button_continue");
+    label->gameObject()->AddComponent<Orvalis::LocalizedText>()->entry(TutorialMenu::table,
+                                                                       "button_continue");
     parts.singleButton = single;
 
     auto* menu = root->AddComponent<TutorialMenu>();

@@ -13,11 +13,11 @@ bool TutorialOffer::Ask()
         return false;
     }
     dialog->Open(message, std::function<void(bool)>([](bool yes) {
-        if (yes) {
-            TutorialManager::instance()->LoadTutorial(firstStep);
-        } else {
-            TutorialManager::instance()->CompleteTutorial();
-        }
-    }));
+                     if (yes) {
+                         TutorialManager::instance()->LoadTutorial(firstStep);
+                     } else {
+                         TutorialManager::instance()->CompleteTutorial();
+                     }
+                 }));
     return true;
 }

@@ -59,11 +59,24 @@ void TutorialTouchScreen::Open(TutorialDrag direction, bool sendToScene, Callbac
     engine::RectTransform* from = nullptr;
     engine::RectTransform* to = nullptr;
     switch (direction) {
-    case TutorialDrag::Bottom_Top: from = bottom.get(); to = top.get(); break;
-    case TutorialDrag::Top_Bottom: from = top.get(); to = bottom.get(); break;
-    case TutorialDrag::Right_Left: from = right.get(); to = left.get(); break;
-    case TutorialDrag::Left_Right: from = left.get(); to = right.get(); break;
-    case TutorialDrag::None: break;
+    case TutorialDrag::Bottom_Top:
+        from = bottom.get();
+        to = top.get();
+        break;
+    case TutorialDrag::Top_Bottom:
+        from = top.get();
+        to = bottom.get();
+        break;
+    case TutorialDrag::Right_Left:
+        from = right.get();
+        to = left.get();
+        break;
+    case TutorialDrag::Left_Right:
+        from = left.get();
+        to = right.get();
+        break;
+    case TutorialDrag::None:
+        break;
     }
     engine::RectTransform* rect = handRect.get();
     engine::CanvasGroup* group = hand.get();

@@ -22,11 +22,13 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv)
     app.add_option("--frames", options.run.frames, "quit cleanly after N frames (1 or more)")
         ->type_name("N")
         ->check(CLI::Range(1, std::numeric_limits<int>::max()).description(""));
-    app.add_option("--screenshot", options.run.screenshotPath, "write the last frame to FILE (PNG) when quitting")
+    app.add_option("--screenshot", options.run.screenshotPath,
+                   "write the last frame to FILE (PNG) when quitting")
         ->type_name("FILE");
     app.add_flag("--hold-startup", options.holdStartup,
                  "keep start-up waiting before the sign-in, with the progress screen up");
-    app.add_flag("--show-settings", options.showSettings, "open the settings dialog as soon as the settings are loaded");
+    app.add_flag("--show-settings", options.showSettings,
+                 "open the settings dialog as soon as the settings are loaded");
     app.add_flag("--test-scene", options.testScene, "show the renderer's test scene instead of the game");
     app.add_option("--script", options.script,
                    "play the commands in FILE, one a line ('-' reads them from standard input); a command "

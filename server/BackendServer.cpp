@@ -8,6 +8,7 @@
 #include "server/Database.h"
 #include "server/DigestKeyFile.h"
 #include "server/FieldRules.h"
+#include "server/GuardedHttpServer.h"
 #include "server/Outbox.h"
 #include "server/PrivateFiles.h"
 #include "server/RouteServices.h"
@@ -29,9 +30,6 @@ namespace backend {
 namespace {
 
 constexpr const char* loopback = "127.0.0.1";
-// Enough workers for the game, the tools and a test's parallel clients; each kept-alive connection
-// holds one while it is open.
-constexpr std::size_t workers = 16;
 
 } // namespace
 
@@ -68,8 +66,7 @@ engine::Result<std::unique_ptr<BackendServer>> BackendServer::Create(const Serve
     server->outbox = std::make_unique<Outbox>(options.outbox);
     server->limits = std::make_unique<AbuseLimits>();
 
-    server->http = std::make_unique<httplib::Server>();
-    server->http->new_task_queue = [] { return new httplib::ThreadPool(workers); };
+    server->http = std::make_unique<GuardedHttpServer>();
     // A whole record, percent-encoded at worst three bytes for one, plus the other fields.
     server->http->set_payload_max_length(FieldRules::recordBytes * 3 + 64 * 1024);
     // Replies go out in more than one write; without this each one waits on the peer's delayed ACK.
@@ -107,12 +104,17 @@ engine::Result<int> BackendServer::Bind(int port)
 {
     if (port == 0) {
         int bound = http->bind_to_any_port(loopback);
-        return bound > 0 ? engine::Result<int>::Ok(bound) : engine::Result<int>::Fail("no free port on 127.0.0.1");
+        if (bound <= 0) {
+            return engine::Result<int>::Fail("no free port on 127.0.0.1");
+        }
+        http->WidenBacklog();
+        return engine::Result<int>::Ok(bound);
     }
     if (!http->bind_to_port(loopback, port)) {
         return engine::Result<int>::Fail("cannot listen on 127.0.0.1:" + std::to_string(port) +
                                          ": the port is in use (is another pibo-backend running?) or not allowed");
     }
+    http->WidenBacklog();
     return engine::Result<int>::Ok(port);
 }
 

@@ -7,16 +7,13 @@
 
 #include <memory>
 
-namespace httplib {
-class Server;
-}
-
 namespace backend {
 
 struct AbuseLimits;
 class AccountRoutes;
 class AchievementRoutes;
 class CodeService;
+class GuardedHttpServer;
 class Database;
 class Outbox;
 class Router;
@@ -49,7 +46,7 @@ private:
     std::unique_ptr<CodeService> codes;
     std::unique_ptr<Outbox> outbox;
     std::unique_ptr<AbuseLimits> limits;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<GuardedHttpServer> http;
     std::unique_ptr<Router> router;
     std::unique_ptr<StatusRoute> status;
     std::unique_ptr<UserRoutes> users;

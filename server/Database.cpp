@@ -92,12 +92,11 @@ engine::Result<std::unique_ptr<Database>> Database::Open(const std::filesystem::
         sqlite3_close(connection);
         return Opened::Fail("cannot open " + file.string() + ": " + reason);
     }
-    std::unique_ptr<Database> database(new Database(connection));
+    std::unique_ptr<Database> database(new Database(connection, file));
     // An admin command may hold the file for a moment while the server runs; wait rather than fail.
     sqlite3_busy_timeout(connection, 5000);
-    // FULL syncs the log at every commit, so an answered write survives a power cut as well as a crash;
-    // concurrent writes share one commit (see Transaction), which keeps that affordable.
-    if (!database->Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON;")) {
+    // NORMAL syncs around checkpoints, never at a commit: commits are synced in groups by WalSync.
+    if (!database->Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;")) {
         return Opened::Fail("cannot prepare " + file.string() + ": " + database->LastError());
     }
     engine::Status ready = database->Migrate();
@@ -130,7 +129,79 @@ engine::Status Database::Migrate()
     return engine::Status::Ok();
 }
 
-Database::Database(sqlite3* openConnection) : connection(openConnection) {}
+namespace {
+
+// Enough to share a sync among every connection of a busy server, few enough that no turn waits long.
+constexpr int turnsPerBatch = 64;
+
+} // namespace
+
+bool Database::JoinBatch()
+{
+    if (batch) {
+        return true;
+    }
+    if (!Run("BEGIN IMMEDIATE")) {
+        return false;
+    }
+    batch = std::make_shared<Batch>();
+    return true;
+}
+
+std::shared_ptr<Database::Batch> Database::EndTurn()
+{
+    if (!batch) {
+        return nullptr;
+    }
+    ++batch->turns;
+    // Autocommit here means an I/O error or a full disk made SQLite roll the whole batch back.
+    bool lost = sqlite3_get_autocommit(connection) != 0;
+    if (!lost && waiting.load() != 0 && batch->turns < turnsPerBatch) {
+        return nullptr;
+    }
+    std::shared_ptr<Batch> ended = std::move(batch);
+    if (lost || !Run("COMMIT")) {
+        if (sqlite3_get_autocommit(connection) == 0) {
+            Run("ROLLBACK");
+        }
+        Fail(ended);
+        return nullptr;
+    }
+    ended->commit = durable->Committed();
+    return ended;
+}
+
+void Database::MakeDurable(const std::shared_ptr<Batch>& committed)
+{
+    committed->outcome.store(durable->Through(committed->commit) ? Batch::Durable : Batch::Failed);
+    committed->outcome.notify_all();
+}
+
+void Database::Fail(const std::shared_ptr<Batch>& failed)
+{
+    failed->outcome.store(Batch::Failed);
+    failed->outcome.notify_all();
+}
+
+bool Database::Run(std::string_view sql)
+{
+    sqlite3_stmt* statement = Prepared(sql);
+    if (statement == nullptr) {
+        return false;
+    }
+    int result = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (result != SQLITE_DONE && result != SQLITE_ROW) {
+        engine::Log::Error("Database: {}: {}", sql, sqlite3_errmsg(connection));
+        return false;
+    }
+    return true;
+}
+
+Database::Database(sqlite3* openConnection, const std::filesystem::path& file)
+    : connection(openConnection), durable(std::make_unique<WalSync>(file))
+{
+}
 
 Database::~Database()
 {

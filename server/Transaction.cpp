@@ -7,24 +7,40 @@
 
 namespace backend {
 
-Transaction::Transaction(Database& owner) : database(owner), hold(owner.lock)
+std::unique_lock<std::mutex> Transaction::TakeTurn(Database& database)
 {
-    // IMMEDIATE takes the write lock at once, so an admin command in another process waits its turn
-    // instead of failing half-way through a request.
-    open = database.Execute("BEGIN IMMEDIATE");
+    ++database.waiting;
+    std::unique_lock<std::mutex> hold(database.lock);
+    --database.waiting;
+    return hold;
+}
+
+Transaction::Transaction(Database& owner) : database(owner), hold(TakeTurn(owner))
+{
+    // The batch's transaction is IMMEDIATE: it takes the write lock at once, so an admin command in
+    // another process waits its turn instead of failing half-way through a request.
+    open = database.JoinBatch() && database.Run("SAVEPOINT request");
     healthy = open;
 }
 
 Transaction::~Transaction()
 {
     if (open) {
-        database.Execute("ROLLBACK");
+        database.Run("ROLLBACK TO request");
+        database.Run("RELEASE request");
+    }
+    if (hold.owns_lock()) {
+        std::shared_ptr<Database::Batch> committed = database.EndTurn();
+        hold.unlock();
+        if (committed) {
+            database.MakeDurable(committed);
+        }
     }
 }
 
 Statement Transaction::Prepare(std::string_view sql)
 {
-    return Statement(*this, healthy ? database.Prepared(sql) : nullptr);
+    return Statement(*this, healthy && open ? database.Prepared(sql) : nullptr);
 }
 
 bool Transaction::Commit()
@@ -32,12 +48,22 @@ bool Transaction::Commit()
     if (!open || !healthy) {
         return false;
     }
-    if (!database.Execute("COMMIT")) {
+    open = false;
+    if (!database.Run("RELEASE request")) {
         healthy = false;
+        database.Run("ROLLBACK TO request");
+        database.Run("RELEASE request");
         return false;
     }
-    open = false;
-    return true;
+    std::shared_ptr<Database::Batch> mine = database.batch;
+    std::shared_ptr<Database::Batch> committed = database.EndTurn();
+    hold.unlock();
+    if (committed) {
+        database.MakeDurable(committed);
+    }
+    mine->outcome.wait(Database::Batch::Pending);
+    healthy = mine->outcome.load() == Database::Batch::Durable;
+    return healthy;
 }
 
 Envelope Transaction::Refuse(Refusal refusal) const

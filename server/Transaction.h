@@ -4,6 +4,7 @@
 #include "server/Envelope.h"
 #include "server/Statement.h"
 
+#include <memory>
 #include <mutex>
 #include <string_view>
 
@@ -11,9 +12,10 @@ namespace backend {
 
 class Database;
 
-// One request's exclusive turn at the database: takes the lock and begins an immediate transaction;
-// rolls back on destruction unless Commit succeeded. A failed statement marks the whole transaction
-// failed, so it can no longer commit and its refusal becomes the server error.
+// One request's exclusive turn at the database: takes the lock, joins the open batch (see Database)
+// and works inside a savepoint of its own, which is rolled back on destruction unless Commit succeeded.
+// A failed statement marks the whole transaction failed, so it can no longer commit and its refusal
+// becomes the server error.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -23,6 +25,8 @@ public:
 
     // Valid until the next Prepare of the same text, and only while this transaction lives.
     Statement Prepare(std::string_view sql);
+    // Keeps what was written and returns once it is committed to disk with its batch; false when it
+    // could not be. Ends the turn: nothing may be prepared afterwards.
     bool Commit();
     bool ok() const { return healthy; }
 
@@ -38,6 +42,9 @@ public:
     void MarkFailed(std::string_view what);
 
 private:
+    // Waits for the lock, counted among the waiting meanwhile.
+    static std::unique_lock<std::mutex> TakeTurn(Database& database);
+
     Database& database;
     std::unique_lock<std::mutex> hold;
     bool healthy = true;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/App/Window.h"
 
+#include "engine/App/WindowLayout.h"
 #include "engine/Core/Log.h"
+#include "engine/Platform/Screen.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -10,6 +12,7 @@
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -18,6 +21,24 @@ namespace {
 
 // SDL's video subsystem is shared by every window; count the users so the last one shuts it down.
 int videoUsers = 0;
+
+// Shrinks or grows width x height to the largest 9:16 size within the first display's usable area,
+// less `frame` pixels of window decoration in height. Leaves them as they are where there is no real
+// display to measure.
+void FitToDisplay(int& width, int& height, int frame = 0)
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    SDL_Rect usable{};
+    if (driver == nullptr || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy" ||
+        SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= frame) {
+        return;
+    }
+    const ScreenRect::Point fitted = WindowLayout::FitSize(usable.w, usable.h - frame);
+    if (fitted.x > 0 && fitted.y > 0) {
+        width = fitted.x;
+        height = fitted.y;
+    }
+}
 
 } // namespace
 
@@ -42,9 +63,14 @@ Result<std::unique_ptr<Window>> Window::Open(const Options& options)
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
+    int width = options.width;
+    int height = options.height;
+    if (options.fitToDisplay) {
+        FitToDisplay(width, height);
+    }
     SDL_Window* handle =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
     if (handle == nullptr) {
         return fail(fmt::format("Window: SDL could not open a window: {}", SDL_GetError()));
     }
@@ -57,7 +83,25 @@ Result<std::unique_ptr<Window>> Window::Open(const Options& options)
     SDL_GL_MakeCurrent(handle, context);
     // The application holds the frame rate itself; waiting for vertical sync as well would halve it.
     SDL_GL_SetSwapInterval(0);
-    Log::Info("Window: {}x{} with OpenGL {} ({})", options.width, options.height,
+    if (options.fitToDisplay) {
+        // The frame is known only once the window exists: keep its title bar on the display too.
+        int top = 0;
+        int left = 0;
+        int bottom = 0;
+        int right = 0;
+        if (SDL_GetWindowBordersSize(handle, &top, &left, &bottom, &right) == 0 && top + bottom > 0) {
+            int framedWidth = width;
+            int framedHeight = height;
+            FitToDisplay(framedWidth, framedHeight, top + bottom);
+            if (framedHeight < height) {
+                width = framedWidth;
+                height = framedHeight;
+                SDL_SetWindowSize(handle, width, height);
+                SDL_SetWindowPosition(handle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            }
+        }
+    }
+    Log::Info("Window: {}x{} with OpenGL {} ({})", width, height,
               reinterpret_cast<const char*>(glGetString(GL_VERSION)),
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return Result<std::unique_ptr<Window>>::Ok(std::unique_ptr<Window>(new Window(handle, context)));
@@ -99,9 +143,15 @@ void Window::PollEvents()
 void Window::BeginFrame()
 {
     SDL_GL_MakeCurrent(window, static_cast<SDL_GLContext>(glContext));
-    glViewport(0, 0, width(), height());
+    const int w = width();
+    const int h = height();
+    glViewport(0, 0, w, h);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const ScreenRect view = WindowLayout::View(w, h);
+    Screen::SetOrigin(view.x, view.y);
+    Screen::SetSize(view.width, view.height);
+    glViewport(view.x, view.y, view.width, view.height);
 }
 
 void Window::Present()

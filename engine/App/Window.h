@@ -22,6 +22,9 @@ public:
         std::string title = "Pibo";
         int width = 540;
         int height = 960;
+        // Open instead at the largest 9:16 size that fits the display's usable area. An off-screen
+        // surface has no display and keeps the size asked.
+        bool fitToDisplay = false;
     };
 
     static Result<std::unique_ptr<Window>> Open(const Options& options);
@@ -41,7 +44,8 @@ public:
     // Every platform event, for input and for the application's quit and pause handling.
     Event<const SDL_Event&>& events() { return platformEvents; }
 
-    // Makes the context current, sets the viewport to the whole window and clears it.
+    // Makes the context current, clears the whole window, and sets the viewport (and the Screen) to
+    // the part the game draws in: see WindowLayout::View.
     void BeginFrame();
     void Present();
     // Writes the back buffer (what this frame drew, before Present) to a PNG file.

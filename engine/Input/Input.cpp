@@ -53,11 +53,18 @@ bool IsOver(TouchPhase phase)
 
 // Window points to bottom-up pixels. Without a window (tests feeding hand-made events) points are
 // pixels and the platform's screen height does the flip.
+// The game's screen may sit between bars in a wider window: its pixels start at its own corner.
+Vector2 ScreenFromWindow(Vector2 windowPixels)
+{
+    const ScreenRect::Point origin = Screen::origin();
+    return {windowPixels.x - static_cast<float>(origin.x), windowPixels.y - static_cast<float>(origin.y)};
+}
+
 Vector2 PixelsFromWindow(Uint32 windowId, float x, float y)
 {
     SDL_Window* window = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetWindowFromID(windowId) : nullptr;
     if (window == nullptr) {
-        return {x, static_cast<float>(Screen::height()) - y};
+        return ScreenFromWindow({x, static_cast<float>(Screen::height()) - y});
     }
     int pointsW = 0;
     int pointsH = 0;
@@ -66,11 +73,11 @@ Vector2 PixelsFromWindow(Uint32 windowId, float x, float y)
     SDL_GetWindowSize(window, &pointsW, &pointsH);
     SDL_GetWindowSizeInPixels(window, &pixelsW, &pixelsH);
     if (pointsW <= 0 || pointsH <= 0) {
-        return {x, static_cast<float>(Screen::height()) - y};
+        return ScreenFromWindow({x, static_cast<float>(Screen::height()) - y});
     }
     float sx = static_cast<float>(pixelsW) / static_cast<float>(pointsW);
     float sy = static_cast<float>(pixelsH) / static_cast<float>(pointsH);
-    return {x * sx, static_cast<float>(pixelsH) - y * sy};
+    return ScreenFromWindow({x * sx, static_cast<float>(pixelsH) - y * sy});
 }
 
 Vector2 PixelsFromNormalized(Uint32 windowId, float x, float y)
@@ -85,7 +92,7 @@ Vector2 PixelsFromNormalized(Uint32 windowId, float x, float y)
             size = {static_cast<float>(w), static_cast<float>(h)};
         }
     }
-    return {x * size.x, (1.0f - y) * size.y};
+    return ScreenFromWindow({x * size.x, (1.0f - y) * size.y});
 }
 
 void Queue(RawKind kind, int fingerId, Vector2 position)

@@ -120,8 +120,12 @@ void NetworkLayer::Finish(bool started)
 
 void NetworkLayer::Stop(const std::string& reason)
 {
-    Log::Warning("NetworkLayer: {}; the session ended", reason);
     bool wasRunning = isListening();
+    if (wasRunning) {
+        Log::Warning("NetworkLayer: {}; the session ended", reason);
+    } else {
+        Log::Warning("NetworkLayer: the session did not start: {}", reason);
+    }
     Shutdown();
     if (wasRunning) {
         onStopped.Raise();

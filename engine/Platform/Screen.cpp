@@ -70,6 +70,26 @@ void Screen::SetSize(int newWidth, int newHeight)
     CurrentSize() = Size{std::max(newWidth, 0), std::max(newHeight, 0)};
 }
 
+namespace {
+
+ScreenRect::Point& CurrentOrigin()
+{
+    static ScreenRect::Point origin;
+    return origin;
+}
+
+} // namespace
+
+ScreenRect::Point Screen::origin()
+{
+    return CurrentOrigin();
+}
+
+void Screen::SetOrigin(int x, int y)
+{
+    CurrentOrigin() = {x, y};
+}
+
 ScreenRect Screen::safeArea()
 {
     ScreenRect area{0, 0, width(), height()};

@@ -112,7 +112,7 @@ void GLRenderer::Render()
     const auto lights = RenderRegistry<Light>::Live();
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glViewport(Screen::origin().x, Screen::origin().y, width, height);
     ui->Prepare();
     // A menu over the whole screen hides the world: its views would only be painted over.
     if (!ui->ScreenCovered(width, height)) {
@@ -155,7 +155,7 @@ void GLRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     }
 
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glViewport(Screen::origin().x, Screen::origin().y, width, height);
     glDepthMask(GL_TRUE);
     if (camera.clearFlags() == CameraClear::SolidColor) {
         const Color c = camera.backgroundColor();
@@ -235,7 +235,7 @@ void GLRenderer::DrawShadowMap(const Camera& camera, const Light& sun, const std
         glDisable(GL_POLYGON_OFFSET_FILL);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, width, height);
+    glViewport(Screen::origin().x, Screen::origin().y, width, height);
 }
 
 void GLRenderer::DrawMesh(MeshRenderer& renderer, const Matrix4& viewProjection, const Lighting& lighting, bool transparent)
@@ -335,7 +335,7 @@ Result<Bitmap> GLRenderer::ReadPixels() const
     Bitmap pixels(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels().data());
+    glReadPixels(Screen::origin().x, Screen::origin().y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels().data());
     return Result<Bitmap>::Ok(std::move(pixels));
 }
 

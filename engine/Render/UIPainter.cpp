@@ -2,6 +2,7 @@
 #include "engine/Render/UIPainter.h"
 
 
+#include "engine/Platform/Screen.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/QuadBatch.h"
 #include "engine/Render/Sprite.h"
@@ -247,7 +248,8 @@ void UIPainter::DrawCanvas(const Canvas& canvas, const Matrix4& viewProjection, 
                 scissor = wanted;
                 if (scissor) {
                     glEnable(GL_SCISSOR_TEST);
-                    glScissor(static_cast<int>(std::floor(scissor->x)), static_cast<int>(std::floor(scissor->y)),
+                    glScissor(Screen::origin().x + static_cast<int>(std::floor(scissor->x)),
+                              Screen::origin().y + static_cast<int>(std::floor(scissor->y)),
                               static_cast<int>(std::ceil(scissor->width)), static_cast<int>(std::ceil(scissor->height)));
                 } else {
                     glDisable(GL_SCISSOR_TEST);

@@ -48,9 +48,15 @@ Status PushKey(ScriptKey key)
 {
     SDL_Keycode code = SDLK_RETURN;
     switch (key) {
-    case ScriptKey::Return: code = SDLK_RETURN; break;
-    case ScriptKey::Backspace: code = SDLK_BACKSPACE; break;
-    case ScriptKey::Escape: code = SDLK_ESCAPE; break;
+    case ScriptKey::Return:
+        code = SDLK_RETURN;
+        break;
+    case ScriptKey::Backspace:
+        code = SDLK_BACKSPACE;
+        break;
+    case ScriptKey::Escape:
+        code = SDLK_ESCAPE;
+        break;
     }
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0) {
         return Status::Fail("there is no window to send a key to");
@@ -73,10 +79,14 @@ Status PushKey(ScriptKey key)
 std::string WhyNotShown(const std::string& text, TextPresence presence)
 {
     switch (presence) {
-    case TextPresence::Shown: break;
-    case TextPresence::Covered: return fmt::format("'{}' is on screen, but under something else", text);
-    case TextPresence::Fading: return fmt::format("'{}' is on screen, but faded (still opening or closing)", text);
-    case TextPresence::Absent: break;
+    case TextPresence::Shown:
+        break;
+    case TextPresence::Covered:
+        return fmt::format("'{}' is on screen, but under something else", text);
+    case TextPresence::Fading:
+        return fmt::format("'{}' is on screen, but faded (still opening or closing)", text);
+    case TextPresence::Absent:
+        break;
     }
     return fmt::format("no '{}' on screen", text);
 }
@@ -121,8 +131,8 @@ void Script::Step()
     if (state == State::Failed) {
         return;
     }
-    const bool lastFrame = (Application::isQuitting() && !quitting) ||
-                           (frameLimit > 0 && Time::frameCount() >= frameLimit);
+    const bool lastFrame =
+        (Application::isQuitting() && !quitting) || (frameLimit > 0 && Time::frameCount() >= frameLimit);
     if (lastFrame) {
         if (current) {
             Fail("the game stopped while this line ran");
@@ -153,16 +163,19 @@ bool Script::NextCommand()
     for (;;) {
         std::string line;
         switch (source.Read(line)) {
-        case ScriptSource::Next::Pending: return false;
+        case ScriptSource::Next::Pending:
+            return false;
         case ScriptSource::Next::End:
             if (!source.error().empty()) {
                 Fail(source.error());
             } else {
-                Log::Info("Script: end of the script after line {}; the game carries on", source.lineNumber());
+                Log::Info("Script: end of the script after line {}; the game carries on",
+                          source.lineNumber());
                 state = State::Ended;
             }
             return false;
-        case ScriptSource::Next::Line: break;
+        case ScriptSource::Next::Line:
+            break;
         }
         Result<std::optional<ScriptCommand>> parsed = ScriptParser::Parse(line);
         if (!parsed) {
@@ -247,7 +260,8 @@ void Script::Begin(ScriptCommand command, const std::string& line)
     case ScriptVerb::Wait:
     case ScriptVerb::WaitFrames:
     case ScriptVerb::WaitText:
-    case ScriptVerb::WaitLog: break;
+    case ScriptVerb::WaitLog:
+        break;
     }
 }
 
@@ -258,7 +272,8 @@ bool Script::Advance()
     case ScriptVerb::Tap:
     case ScriptVerb::Press:
     case ScriptVerb::Swipe:
-    case ScriptVerb::Drag: return gesture->Advance(Time::time());
+    case ScriptVerb::Drag:
+        return gesture->Advance(Time::time());
     case ScriptVerb::TapText: {
         if (gesture) {
             return gesture->Advance(Time::time());
@@ -272,7 +287,8 @@ bool Script::Advance()
         if (TimedOut()) {
             const TextPresence presence = ScreenText::Presence(now.text);
             Fail(presence == TextPresence::Shown
-                     ? fmt::format("'{}' is on screen, but no control there takes a tap (not interactable)", now.text)
+                     ? fmt::format("'{}' is on screen, but no control there takes a tap (not interactable)",
+                                   now.text)
                      : WhyNotShown(now.text, presence));
             return true;
         }
@@ -287,14 +303,16 @@ bool Script::Advance()
             return false;
         }
         return --framesLeft <= 0;
-    case ScriptVerb::Wait: return Time::time() - startedAt >= now.seconds;
+    case ScriptVerb::Wait:
+        return Time::time() - startedAt >= now.seconds;
     case ScriptVerb::WaitText: {
         const TextPresence presence = ScreenText::Presence(now.text);
         if (presence == TextPresence::Shown) {
             return true;
         }
         if (TimedOut()) {
-            Fail(fmt::format("{} after {} s", WhyNotShown(now.text, presence), now.timeout.value_or(defaultTimeout)));
+            Fail(fmt::format("{} after {} s", WhyNotShown(now.text, presence),
+                             now.timeout.value_or(defaultTimeout)));
             return true;
         }
         return false;
@@ -304,7 +322,8 @@ bool Script::Advance()
             return true;
         }
         if (TimedOut()) {
-            Fail(fmt::format("no log line matched '{}' after {} s", now.text, now.timeout.value_or(defaultTimeout)));
+            Fail(fmt::format("no log line matched '{}' after {} s", now.text,
+                             now.timeout.value_or(defaultTimeout)));
             return true;
         }
         return false;
@@ -316,7 +335,8 @@ bool Script::Advance()
             Fail(shotWritten->error());
         }
         return true;
-    case ScriptVerb::Quit: return true;
+    case ScriptVerb::Quit:
+        return true;
     }
     return true;
 }
@@ -356,7 +376,8 @@ void Script::Render()
         return;
     }
     Window* window = Application::window();
-    shotWritten = window != nullptr ? window->Screenshot(shotPath) : Status::Fail("there is no window to take it from");
+    shotWritten =
+        window != nullptr ? window->Screenshot(shotPath) : Status::Fail("there is no window to take it from");
     if (state == State::Failed) {
         if (*shotWritten) {
             Log::Info("Script: screenshot of the failure: {}", shotPath);

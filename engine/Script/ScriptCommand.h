@@ -8,7 +8,21 @@
 
 namespace engine {
 
-enum class ScriptVerb { Tap, Press, Swipe, Drag, TapText, Type, Key, Wait, WaitFrames, WaitText, WaitLog, Shot, Quit };
+enum class ScriptVerb {
+    Tap,
+    Press,
+    Swipe,
+    Drag,
+    TapText,
+    Type,
+    Key,
+    Wait,
+    WaitFrames,
+    WaitText,
+    WaitLog,
+    Shot,
+    Quit
+};
 
 // The keys a script can press, as a keyboard (or a phone's back button, for Escape) sends them.
 enum class ScriptKey { Return, Backspace, Escape };

@@ -40,19 +40,32 @@ constexpr std::array<std::pair<ScriptVerb, std::string_view>, 13> verbNames{{
 std::string_view UsageOf(ScriptVerb verb)
 {
     switch (verb) {
-    case ScriptVerb::Tap: return "tap X Y";
-    case ScriptVerb::Press: return "press X Y SECONDS";
-    case ScriptVerb::Swipe: return "swipe X1 Y1 X2 Y2 [SECONDS]";
-    case ScriptVerb::Drag: return "drag X1 Y1 X2 Y2 [SECONDS]";
-    case ScriptVerb::TapText: return "tap-text TEXT [TIMEOUT]";
-    case ScriptVerb::Type: return "type TEXT";
-    case ScriptVerb::Key: return "key return|backspace|escape";
-    case ScriptVerb::Wait: return "wait SECONDS";
-    case ScriptVerb::WaitFrames: return "wait-frames N";
-    case ScriptVerb::WaitText: return "wait-text TEXT [TIMEOUT]";
-    case ScriptVerb::WaitLog: return "wait-log REGEX [TIMEOUT]";
-    case ScriptVerb::Shot: return "shot FILE";
-    case ScriptVerb::Quit: return "quit";
+    case ScriptVerb::Tap:
+        return "tap X Y";
+    case ScriptVerb::Press:
+        return "press X Y SECONDS";
+    case ScriptVerb::Swipe:
+        return "swipe X1 Y1 X2 Y2 [SECONDS]";
+    case ScriptVerb::Drag:
+        return "drag X1 Y1 X2 Y2 [SECONDS]";
+    case ScriptVerb::TapText:
+        return "tap-text TEXT [TIMEOUT]";
+    case ScriptVerb::Type:
+        return "type TEXT";
+    case ScriptVerb::Key:
+        return "key return|backspace|escape";
+    case ScriptVerb::Wait:
+        return "wait SECONDS";
+    case ScriptVerb::WaitFrames:
+        return "wait-frames N";
+    case ScriptVerb::WaitText:
+        return "wait-text TEXT [TIMEOUT]";
+    case ScriptVerb::WaitLog:
+        return "wait-log REGEX [TIMEOUT]";
+    case ScriptVerb::Shot:
+        return "shot FILE";
+    case ScriptVerb::Quit:
+        return "quit";
     }
     return "";
 }
@@ -134,7 +147,8 @@ Result<TextArgument> SplitText(std::string_view rest)
     if (!tail.empty()) {
         const std::optional<float> timeout = Number(tail);
         if (!timeout || *timeout <= 0.0f) {
-            return Result<TextArgument>::Fail(fmt::format("the time-out '{}' is not a number of seconds above 0", tail));
+            return Result<TextArgument>::Fail(
+                fmt::format("the time-out '{}' is not a number of seconds above 0", tail));
         }
         argument.timeout = timeout;
     }
@@ -147,21 +161,24 @@ Result<TextArgument> SplitText(std::string_view rest)
 // Reads the numbers of a pointer command: the coordinates, then the seconds where the command has them.
 enum class Seconds { None, Optional, Required };
 
-Parsed Pointer(ScriptCommand command, const std::vector<std::string_view>& words, std::size_t points, Seconds seconds,
-               float defaultSeconds)
+Parsed Pointer(ScriptCommand command, const std::vector<std::string_view>& words, std::size_t points,
+               Seconds seconds, float defaultSeconds)
 {
     const std::size_t coordinates = points * 2;
     const std::size_t most = seconds == Seconds::None ? coordinates : coordinates + 1;
     const std::size_t least = seconds == Seconds::Required ? most : coordinates;
     const std::size_t given = words.size() - 1;
     if (given < least || given > most) {
-        return Parsed::Fail(fmt::format("{} takes {} numbers, not {}", UsageOf(command.verb), least == most ? fmt::format("{}", most) : fmt::format("{} or {}", least, most), given));
+        return Parsed::Fail(fmt::format(
+            "{} takes {} numbers, not {}", UsageOf(command.verb),
+            least == most ? fmt::format("{}", most) : fmt::format("{} or {}", least, most), given));
     }
     std::vector<float> values;
     for (std::size_t i = 1; i < words.size(); ++i) {
         const std::optional<float> value = Number(words[i]);
         if (!value || *value < 0.0f) {
-            return Parsed::Fail(fmt::format("'{}' is not a number of 0 or more ({})", words[i], UsageOf(command.verb)));
+            return Parsed::Fail(
+                fmt::format("'{}' is not a number of 0 or more ({})", words[i], UsageOf(command.verb)));
         }
         values.push_back(*value);
     }
@@ -184,7 +201,8 @@ Parsed Text(ScriptCommand command, std::string_view rest)
     command.timeout = argument->timeout;
     if (command.verb == ScriptVerb::WaitLog) {
         if (Status valid = Regex::Check(command.text); !valid) {
-            return Parsed::Fail(fmt::format("'{}' is not a regular expression: {}", command.text, valid.error()));
+            return Parsed::Fail(
+                fmt::format("'{}' is not a regular expression: {}", command.text, valid.error()));
         }
     }
     return Parsed::Ok(std::move(command));
@@ -224,13 +242,18 @@ Result<std::optional<ScriptCommand>> ScriptParser::Parse(std::string_view line)
     }
 
     switch (command.verb) {
-    case ScriptVerb::Tap: return Pointer(std::move(command), words, 1, Seconds::None, 0.0f);
-    case ScriptVerb::Press: return Pointer(std::move(command), words, 1, Seconds::Required, 0.0f);
-    case ScriptVerb::Swipe: return Pointer(std::move(command), words, 2, Seconds::Optional, swipeSeconds);
-    case ScriptVerb::Drag: return Pointer(std::move(command), words, 2, Seconds::Optional, dragSeconds);
+    case ScriptVerb::Tap:
+        return Pointer(std::move(command), words, 1, Seconds::None, 0.0f);
+    case ScriptVerb::Press:
+        return Pointer(std::move(command), words, 1, Seconds::Required, 0.0f);
+    case ScriptVerb::Swipe:
+        return Pointer(std::move(command), words, 2, Seconds::Optional, swipeSeconds);
+    case ScriptVerb::Drag:
+        return Pointer(std::move(command), words, 2, Seconds::Optional, dragSeconds);
     case ScriptVerb::TapText:
     case ScriptVerb::WaitText:
-    case ScriptVerb::WaitLog: return Text(std::move(command), rest);
+    case ScriptVerb::WaitLog:
+        return Text(std::move(command), rest);
     case ScriptVerb::Type:
         if (rest.empty()) {
             return Parsed::Fail("type TEXT needs a text");
@@ -255,7 +278,8 @@ Result<std::optional<ScriptCommand>> ScriptParser::Parse(std::string_view line)
     case ScriptVerb::Wait: {
         const std::optional<float> seconds = words.size() == 2 ? Number(words[1]) : std::nullopt;
         if (!seconds || *seconds < 0.0f) {
-            return Parsed::Fail(fmt::format("'{}' is not a number of seconds ({})", rest, UsageOf(command.verb)));
+            return Parsed::Fail(
+                fmt::format("'{}' is not a number of seconds ({})", rest, UsageOf(command.verb)));
         }
         command.seconds = *seconds;
         return Parsed::Ok(std::move(command));
@@ -265,7 +289,8 @@ Result<std::optional<ScriptCommand>> ScriptParser::Parse(std::string_view line)
         const std::string_view word = words.size() == 2 ? words[1] : std::string_view{};
         auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), frames);
         if (word.empty() || error != std::errc() || end != word.data() + word.size() || frames < 1) {
-            return Parsed::Fail(fmt::format("'{}' is not a whole number of frames above 0 ({})", rest, UsageOf(command.verb)));
+            return Parsed::Fail(fmt::format("'{}' is not a whole number of frames above 0 ({})", rest,
+                                            UsageOf(command.verb)));
         }
         command.frames = frames;
         return Parsed::Ok(std::move(command));

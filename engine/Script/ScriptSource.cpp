@@ -20,7 +20,8 @@ Result<ScriptSource> ScriptSource::Open(const std::string& path)
     }
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) {
-        return Result<ScriptSource>::Fail(fmt::format("cannot open the script {}: {}", path, std::strerror(errno)));
+        return Result<ScriptSource>::Fail(
+            fmt::format("cannot open the script {}: {}", path, std::strerror(errno)));
     }
     return Result<ScriptSource>::Ok(ScriptSource(descriptor, true));
 }

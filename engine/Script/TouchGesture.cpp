@@ -51,7 +51,8 @@ bool TouchGesture::Advance(float now)
         Input::InjectTouch(0, TouchPhase::Ended, end);
         stage = Stage::Lifted;
         return false;
-    case Stage::Lifted: return true;
+    case Stage::Lifted:
+        return true;
     }
     return true;
 }

@@ -82,7 +82,8 @@ std::optional<std::string> FillCodes(std::string line, const backend::test::Back
             std::cerr << "script-runner: no code was mailed to " << email << "\n";
             return std::nullopt;
         }
-        line.replace(static_cast<std::size_t>(match.position(0)), static_cast<std::size_t>(match.length(0)), code);
+        line.replace(static_cast<std::size_t>(match.position(0)), static_cast<std::size_t>(match.length(0)),
+                     code);
     }
     return line;
 }
@@ -90,7 +91,8 @@ std::optional<std::string> FillCodes(std::string line, const backend::test::Back
 pid_t StartPibo(const std::filesystem::path& directory, const std::string& backendUrl, int* scriptInput)
 {
     const char* binaryDir = std::getenv("PIBO_BINARY_DIR");
-    const std::string binary = (std::filesystem::path(binaryDir != nullptr ? binaryDir : "build") / "pibo").string();
+    const std::string binary =
+        (std::filesystem::path(binaryDir != nullptr ? binaryDir : "build") / "pibo").string();
     std::vector<std::string> arguments{binary, "--backend", backendUrl, "--script", "-"};
     std::vector<char*> argv;
     for (std::string& argument : arguments) {

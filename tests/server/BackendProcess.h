@@ -51,6 +51,8 @@ public:
     Reply PostRaw(const std::string& path, const std::string& body, const std::string& contentType) const;
     // The same request as Post, from another loopback address (127.x.y.z), as another client would.
     Reply PostFrom(const std::string& source, const std::string& path, const Fields& fields) const;
+    // A connection to the server from that loopback address (a socket the caller closes), or -1.
+    int Connect(const std::string& source) const;
 
     // The newest code mailed to the address, or empty when none was.
     std::string LastCodeFor(const std::string& email) const;

@@ -42,13 +42,16 @@ for side in (1, -1):
     parts.append(pm.ellipsoid(f"eye{side}", (eye_x, -0.235, 0.73), (0.048, 0.03, 0.062), EYE, level=2))
     parts.append(pm.ellipsoid(f"shine{side}", (eye_x - 0.014, -0.262, 0.753), (0.016, 0.008, 0.018), SHINE,
                               level=1))
-    parts.append(pm.ellipsoid(f"cheek{side}", (0.14 * side, -0.228, 0.655), (0.036, 0.012, 0.023), CHEEK,
-                              level=2, rotation=(0, 0, -38 * side)))
-parts.append(pm.limb("mouth", (-0.035, -0.255, 0.63), (0.035, -0.255, 0.63), 0.016, MOUTH, level=2))
+    # Sunk into the face so only a flat blush shows, never a disc standing off the silhouette.
+    parts.append(pm.ellipsoid(f"cheek{side}", (0.15 * side, -0.206, 0.645), (0.038, 0.016, 0.024), CHEEK,
+                              level=2, rotation=(0, 0, -35 * side)))
+# A small smile: two strokes meeting low in the middle.
+for side in (1, -1):
+    parts.append(pm.limb(f"mouth{side}", (0, -0.256, 0.622), (0.038 * side, -0.252, 0.634), 0.012, MOUTH, level=2))
 parts.append(pm.ellipsoid("tail", (0, 0.2, 0.24), (0.07, 0.07, 0.07), BODY))
 
 # Which bone each part follows, and the body regions clothes cover.
-owner = {"torso": None, "head": "head", "mouth": "head", "tail": "tail"}
+owner = {"torso": None, "head": "head", "mouth1": "head", "mouth-1": "head", "tail": "tail"}
 for side, suffix in ((1, "L"), (-1, "R")):
     for stem in ("ear", "inner_ear"):
         owner[f"{stem}{side}"] = f"ear.{suffix}"

@@ -29,7 +29,8 @@ protected:
     void Play(const std::string& lines)
     {
         script.reset();
-        const std::filesystem::path file = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "test.script";
+        const std::filesystem::path file =
+            std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "test.script";
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << lines;
         Result<std::unique_ptr<Script>> started = Script::Start({file.string(), 0});
@@ -121,7 +122,8 @@ TEST_F(ScriptPlay, AFailingLineSaysWhyAndQuits)
     };
     const Case cases[] = {
         {"tap 1\n", "Script: 1 failed: tap X Y takes 2 numbers, not 1"},
-        {"\n# the window is 800 x 600\ntap 900 100\n", "Script: 3 failed: the point lies outside the 800 x 600 window"},
+        {"\n# the window is 800 x 600\ntap 900 100\n",
+         "Script: 3 failed: the point lies outside the 800 x 600 window"},
         {"type hello\n", "Script: 1 failed: no text field has the focus"},
         {"tap-text Nothing 0.01\n", "Script: 1 failed: no 'Nothing' on screen"},
         {"wait-text Nothing 0.01\n", "Script: 1 failed: no 'Nothing' on screen after 0.01 s"},

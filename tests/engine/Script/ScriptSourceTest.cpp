@@ -18,7 +18,9 @@ TEST(ScriptSource, StandardInputGivesLinesAsTheyComeWithoutBlocking)
     const int savedInput = dup(STDIN_FILENO);
     ASSERT_GE(dup2(pipeEnds[0], STDIN_FILENO), 0);
     close(pipeEnds[0]);
-    auto feed = [&](std::string_view text) { ASSERT_EQ(write(pipeEnds[1], text.data(), text.size()), static_cast<ssize_t>(text.size())); };
+    auto feed = [&](std::string_view text) {
+        ASSERT_EQ(write(pipeEnds[1], text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    };
 
     Result<ScriptSource> opened = ScriptSource::Open("-");
     ASSERT_TRUE(opened);

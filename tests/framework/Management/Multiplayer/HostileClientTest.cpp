@@ -57,7 +57,9 @@ Packet Bytes(std::initializer_list<int> values)
 
 class HostileClientTest : public MultiplayerFixture {
 protected:
-    // A raw peer connected to a local host, with its own player object spawned.
+    // A raw peer connected to a local host, with its own player object spawned. It is serviced only while
+    // a test waits on it and the host drops a peer that stays silent for two seconds, so the tests sign
+    // their other peers in first.
     struct Intruder {
         std::unique_ptr<RawPeer> peer;
         std::uint32_t id = 0;
@@ -98,6 +100,7 @@ TEST_F(HostileClientTest, AFalseHostClaimIsRefusedAndItsDepartureEndsNoSession)
 {
     auto alice = Peer("alice");
     Host(*alice, "local");
+    auto bob = Peer("bob");
     Intruder mallory = Intrude();
     std::optional<std::uint32_t> hostsObject = mallory.peer->ObjectOwnedBy(0);
     ASSERT_TRUE(hostsObject.has_value());
@@ -111,7 +114,6 @@ TEST_F(HostileClientTest, AFalseHostClaimIsRefusedAndItsDepartureEndsNoSession)
         return line.find("SetupServerRpc on an object it does not own; ignored") != std::string::npos;
     }));
 
-    auto bob = Peer("bob");
     Join(*bob, "local", "");
     EXPECT_TRUE(SeesPlayersWhileAnswering(*bob, "Host/alice/Cat|Client//|Client/bob/Dog", *mallory.peer))
         << LastPlayers(*bob);
@@ -128,8 +130,8 @@ TEST_F(HostileClientTest, TextsPastTheirCapacityAreCutWithoutSplittingACharacter
 {
     auto alice = Peer("alice");
     Host(*alice, "local");
-    Intruder mallory = Intrude();
     auto bob = Peer("bob");
+    Intruder mallory = Intrude();
     Join(*bob, "local", "");
 
     struct Case {
@@ -157,6 +159,7 @@ TEST_F(HostileClientTest, MalformedPacketsAndStrayDatagramsAreDroppedAndTheSessi
 {
     auto alice = Peer("alice");
     Host(*alice, "local");
+    auto bob = Peer("bob");
     Intruder mallory = Intrude();
     const std::uint32_t own = mallory.object;
     const std::uint32_t setup = Player::setupServerRpcId;
@@ -192,7 +195,6 @@ TEST_F(HostileClientTest, MalformedPacketsAndStrayDatagramsAreDroppedAndTheSessi
         SendDatagram(localPort, datagram);
     }
 
-    auto bob = Peer("bob");
     Join(*bob, "local", "");
     EXPECT_TRUE(SeesPlayersWhileAnswering(*bob, "Host/alice/Cat|Client//|Client/bob/Dog", *mallory.peer))
         << LastPlayers(*bob);

@@ -80,6 +80,18 @@ TEST_P(SessionTest, AClientThatCrashesIsDroppedOnceItStopsAnswering)
     EXPECT_FALSE(alice->Printed("disconnected"));
 }
 
+// The relay data an online session left in the transport must not send a later local join to the relay.
+TEST_F(MultiplayerFixture, ALocalJoinAfterAnOnlineSessionGoesStraightToTheLocalHost)
+{
+    auto alice = Peer("alice");
+    Host(*alice, "local");
+    auto bob = Peer("bob");
+    Host(*bob, "online");
+    Join(*bob, "local", "");
+    EXPECT_TRUE(bob->Printed("disconnected"));
+    EXPECT_TRUE(SeesPlayers(*alice, "Host/alice/Cat|Client/bob/Dog")) << LastPlayers(*alice);
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SessionTest, ::testing::Values("local", "online"),
                          [](const ::testing::TestParamInfo<std::string>& mode) { return mode.param == "local" ? "Local" : "Online"; });
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Core/Event.h"
+#include "engine/Core/Result.h"
 #include "framework/Base/IInitializable.h"
 #include "framework/Base/Request.h"
 #include "framework/Base/Singleton.h"
@@ -96,6 +97,8 @@ private:
     // Whether the device remembers the sign-in of an account other than the one with this e-mail.
     bool RemembersAnotherAccount(const std::string& email);
     void Remember(const std::string& email, const std::optional<std::string>& password);
+    // Shows one toast per run when the keyring would not keep the password.
+    static void TellIfNotRemembered(engine::Status stored);
     // Sets the signed-in user's address and raises onAccountKeyChanged when that renames the account.
     void ChangeEmail(const std::string& email);
     void Forget(std::string_view key);

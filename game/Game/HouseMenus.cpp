@@ -24,11 +24,9 @@ engine::Canvas* HouseMenus::Build()
     Orvalis::BuildAchievementMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     Orvalis::BuildLoadingMenu(menus);
-    BuildSettingsResetTutorialButton(*Orvalis::BuildSettingsMenu(menus));
-    // Above the settings, which ask their questions through it.
     Orvalis::BuildMessageMenu(menus);
+    BuildSettingsResetTutorialButton(*Orvalis::BuildSettingsMenu(menus));
     Orvalis::BuildNotificationMenu(menus);
-    // Above everything: the tutorial points at any other menu's controls.
     BuildTutorialMenu(menus);
     return canvas;
 }

@@ -22,7 +22,7 @@ class TutorialObject;
 // bottom, an optional single button, the spotlight on the step's target in the 3D scene, copies of the
 // step's interface targets above everything, and the swipe hint. Ends the step on the button, on a
 // report from one of its targets with the step's id, or on the hinted swipe, and calls the manager back
-// once its closing fade has ended. Built by BuildTutorialMenu, drawn above every other menu.
+// once its closing fade has ended. Built by BuildTutorialMenu.
 class TutorialMenu : public Orvalis::Menu<TutorialMenu> {
 public:
     static constexpr const char* table = "Tutorial";
@@ -83,5 +83,6 @@ private:
     engine::ListenerId buttonListener = 0;
 };
 
-// Builds the overlay under the menu canvas; build it after every other menu, so it is drawn above them.
+// Builds the overlay under the menu canvas. Like every menu it comes to the front as it opens, so a step
+// shows above the menu that asked for it.
 TutorialMenu* BuildTutorialMenu(engine::Transform* canvas);

@@ -3,19 +3,38 @@
 
 #include "engine/App/Application.h"
 #include "engine/Core/Log.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Object.h"
 #include "framework/Management/Application/ApplicationManager.h"
+#include "game/Game/PetStage.h"
+#include "game/Pet/Character.h"
 #include "game/Tutorial/TutorialManager.h"
+#include "game/Tutorial/TutorialObject.h"
 #include "game/Tutorial/TutorialOffer.h"
+
+namespace {
+
+// The tour opens with the spotlight on the pet.
+void MarkPetForTour()
+{
+    Character* pet = engine::Object::FindFirstObjectOfType<Character>();
+    const std::string step = TutorialManager::instance()->TargetStep("pet");
+    if (pet != nullptr && !step.empty() && pet->gameObject()->GetComponent<TutorialObject>() == nullptr) {
+        pet->gameObject()->AddComponent<TutorialObject>()->Setup(step, TutorialObject::Type::World);
+    }
+}
+
+} // namespace
 
 void ApplicationInitializer::Start()
 {
     engine::Application::targetFrameRate(frameRate);
     Orvalis::ApplicationManager::instance()->Initialize([] {
-        // The house scene controller's set-up runs here once it exists; until then the house scene
-        // stays as it was built, with only the set-up's first and last steps: the tutorial's records
-        // and its offer.
+        // The house scene controller's set-up runs here once it exists; until then only its first and
+        // last steps, the tutorial's records and its offer, run around the pet's set-up on its stage.
         engine::Log::Info("ApplicationInitializer: start-up finished");
         TutorialManager::instance()->Setup();
-        TutorialOffer::Ask();
+        MarkPetForTour();
+        PetStage::Setup([] { TutorialOffer::Ask(); });
     });
 }

@@ -42,6 +42,9 @@ const std::vector<std::string> codeStartedKeys{
 std::set<int> ReportedIds(const TutorialAsset::Target& target)
 {
     const std::string& name = target.name;
+    if (name == "pet") {
+        return {0};
+    }
     if (name.starts_with("slot_")) {
         return {0, 1};
     }
@@ -122,8 +125,9 @@ TEST_F(ShippedTourTest, EveryStepCanEndAndItsGatesAllowTheGestureItAsksFor)
             ASSERT_FALSE(ids.empty()) << "no code marks such a target";
             EXPECT_TRUE(ids.contains(step.objectId)) << "the target never reports the step's id";
             EXPECT_EQ(target.type, KindOf(target.name));
-            if (target.type == TutorialObjectType::World) {
-                // The house routes taps and long presses on the scene through the gates.
+            if (target.type == TutorialObjectType::World && !step.isSingleButton) {
+                // The house routes taps and long presses on the scene through the gates. A step with its
+                // own button may light a target only to show it.
                 EXPECT_TRUE(step.objectId == 0 ? step.allowTap : step.allowPress)
                     << "the gate forbids the gesture";
             }

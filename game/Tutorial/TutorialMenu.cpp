@@ -53,6 +53,7 @@ void TutorialMenu::Open(const TutorialData& tutorial, Callback callback)
 
     if (engine::Button* single = button.get()) {
         single->gameObject()->SetActive(tutorial.isSingleButton);
+        PlaceButtonBy(tutorial.textPosition == TutorialTextPosition::Top ? topText.get() : bottomText.get());
         single->onClick().RemoveListener(buttonListener);
         engine::Handle<TutorialMenu> self(this);
         buttonListener = single->onClick().AddListener([self] {
@@ -87,6 +88,25 @@ void TutorialMenu::ShowText(engine::Text* text, const std::string& content, bool
     // The text sits on its own panel, which is what shows or hides.
     engine::Transform* panel = text->transform()->parent();
     (panel != nullptr && panel != transform() ? panel->gameObject() : text->gameObject())->SetActive(visible);
+}
+
+void TutorialMenu::PlaceButtonBy(engine::Text* text)
+{
+    engine::Transform* panel = text != nullptr ? text->transform()->parent() : nullptr;
+    engine::RectTransform* place =
+        panel != nullptr ? panel->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    engine::RectTransform* own = button->rectTransform();
+    if (place == nullptr || own == nullptr) {
+        return;
+    }
+    // Beside the text, on the side of the screen's middle: the middle is left to what the step shows.
+    const float towardsMiddle = place->anchorMin().y > 0.5f ? -1.0f : 1.0f;
+    own->anchorMin(place->anchorMin());
+    own->anchorMax(place->anchorMax());
+    own->anchoredPosition(
+        {place->anchoredPosition().x,
+         place->anchoredPosition().y +
+             towardsMiddle * (place->sizeDelta().y + own->sizeDelta().y + 2.0f * buttonGap) / 2.0f});
 }
 
 void TutorialMenu::ShowTargets(const TutorialData& tutorial)

@@ -31,6 +31,8 @@ public:
     static constexpr float spotlightAlpha = 0.95f;
     // How far above a world target's origin the spotlight aims, in world units.
     static constexpr float targetLift = 0.5f;
+    // Between the text's panel and the single button, in canvas units.
+    static constexpr float buttonGap = 30.0f;
 
     // A scene position on the screen in pixels, none when the camera cannot see it.
     using Projector = std::function<std::optional<engine::Vector2>(engine::Vector3 world)>;
@@ -67,6 +69,7 @@ public:
 
 private:
     void ShowText(engine::Text* text, const std::string& content, bool visible);
+    void PlaceButtonBy(engine::Text* text);
     void ShowTargets(const TutorialData& tutorial);
     std::optional<engine::Vector2> Project(engine::Vector3 world) const;
 

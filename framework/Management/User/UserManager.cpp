@@ -272,9 +272,10 @@ void UserManager::UpdateGuest(std::string email, std::string password, Callback 
 void UserManager::UpdatePassword(std::string code, std::string password, Callback callback)
 {
     engine::FormFields fields{{"code", std::move(code)}, {"password", password}};
+    engine::Handle<UserManager> self = this;
     Send(
         Addresses().userUpdatePassword, std::move(fields),
-        [password = std::move(password)](UserManager& service, Request::Response&) {
+        [password](UserManager& service, Request::Response&) {
             // The code belongs to the account it was mailed to. A remembered e-mail of another account
             // keeps its own password, so the next automatic sign-in still works.
             bool sameAccount = service.codeEmail && !service.RemembersAnotherAccount(*service.codeEmail);
@@ -282,7 +283,39 @@ void UserManager::UpdatePassword(std::string code, std::string password, Callbac
                 service.credentials().Set(passwordKey, password, TellIfNotRemembered);
             }
         },
-        std::move(callback));
+        [self, password, callback = std::move(callback)](Request::Response response) mutable {
+            UserManager* service = self.get();
+            // A new password ends every token of the account: the signed-in user's own change signs in
+            // again with it, or every later save and achievement would be refused.
+            const bool ownAccount = service != nullptr && response.success && service->user &&
+                                    service->codeEmail &&
+                                    SameEmail(*service->codeEmail, service->user->email);
+            if (!ownAccount) {
+                if (callback) {
+                    callback(std::move(response));
+                }
+                return;
+            }
+            service->RenewToken(password, [response = std::move(response), callback = std::move(callback)] {
+                if (callback) {
+                    callback(response);
+                }
+            });
+        });
+}
+
+void UserManager::RenewToken(const std::string& password, std::function<void()> done)
+{
+    engine::FormFields fields{{"email", user->email}, {"password", password}};
+    Send(
+        Addresses().userLogin, std::move(fields),
+        [](UserManager& service, Request::Response& response) {
+            std::optional<UserData> signedIn = SignedInUser(response);
+            if (signedIn && service.user) {
+                service.user->token = signedIn->token;
+            }
+        },
+        [done = std::move(done)](Request::Response) { done(); });
 }
 
 void UserManager::UpdateNickname(std::string code, std::string nickname, Callback callback)

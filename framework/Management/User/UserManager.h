@@ -68,7 +68,9 @@ public:
     void UpdateGuest(std::string email, std::string password, Callback callback);
     void UpdateNickname(std::string code, std::string nickname, Callback callback);
 
-    // Needs no sign-in: the code names the account (the forgotten-password path).
+    // Needs no sign-in: the code names the account (the forgotten-password path). The backend ends every
+    // token of the account; when it is the signed-in user's, the service signs in again with the new
+    // password before calling back, so the session goes on.
     void UpdatePassword(std::string code, std::string password, Callback callback);
 
     // Signs out and forgets the remembered e-mail, password and guest identifier. No request, no event.
@@ -92,6 +94,9 @@ private:
     // Like Send, for operations that carry the signed-in user's token as their first field.
     void SendSigned(const std::string& address, engine::FormFields fields,
                     std::function<void(UserManager&, Request::Response&)> effect, Callback callback);
+    // Replaces the signed-in user's token with a fresh one from a sign-in with this password; `done` runs
+    // when the reply is in, whatever it says.
+    void RenewToken(const std::string& password, std::function<void()> done);
     // A sign-in reply's user: builds it or turns the reply into a failure.
     static std::optional<UserData> SignedInUser(Request::Response& response);
     // Whether the device remembers the sign-in of an account other than the one with this e-mail.

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "game/ApplicationInitializer.h"
 
+#include "base/Log.h"
 #include "engine/App/Application.h"
-#include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Object.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "game/Game/PetStage.h"
+#include "game/Menu/GameMenu.h"
 #include "game/Pet/Character.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/Tutorial/TutorialObject.h"
@@ -30,11 +31,15 @@ void ApplicationInitializer::Start()
 {
     engine::Application::targetFrameRate(frameRate);
     Orvalis::ApplicationManager::instance()->Initialize([] {
-        // The house scene controller's set-up runs here once it exists; until then only its first and
-        // last steps, the tutorial's records and its offer, run around the pet's set-up on its stage.
+        // The house scene controller's set-up runs here once it exists; until then its first step (the
+        // tutorial's records), the pet on its stage, the status display over it, and its last step (the
+        // tutorial's offer once the pet is dressed).
         engine::Log::Info("ApplicationInitializer: start-up finished");
         TutorialManager::instance()->Setup();
         MarkPetForTour();
         PetStage::Setup([] { TutorialOffer::Ask(); });
+        if (GameMenu* status = GameMenu::instance()) {
+            status->Open();
+        }
     });
 }

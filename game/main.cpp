@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The game's entry: reads the command line (CommandLine lists the options; pibo --help prints them),
 // opens the house scene and runs the application at 30 frames per second.
+#include "base/Log.h"
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/Audio/AudioDevice.h"
-#include "engine/Core/Log.h"
 #include "engine/Platform/PlatformServices.h"
 #include "engine/Render/GLRenderer.h"
 #include "engine/Render/RenderTestScene.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game/HouseScene.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/SceneManager.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/RectTransform.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Tutorial/TutorialManager.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Routine/Routine.h"
 #include "engine/Routine/Routines.h"
 #include "engine/Routine/Waits.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/render/IconShapes.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/PrimitiveMesh.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The shipped tour checked as data: a wrong key, a broken chain or a gate that forbids the very gesture
 // a step asks for would otherwise leave a new player stuck halfway through the tutorial.
-#include "engine/Core/Paths.h"
+#include "base/Paths.h"
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Data/JsonRecord.h"
 #include "game/Tutorial/SettingsResetTutorialButton.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/Core/LogCapture.h"
+#include "base/LogCapture.h"
 #include "engine/Scene/Object.h"
 #include "tests/game/Tutorial/TutorialScene.h"
 

@@ -2,6 +2,7 @@
 #include "game/Tutorial/TutorialTouchScreen.h"
 
 #include "engine/Tween/Tweens.h"
+#include "engine/UI/UITweens.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Management/InputManager.h"
@@ -89,12 +90,12 @@ void TutorialTouchScreen::Open(TutorialDrag direction, bool sendToScene, Callbac
     group->alpha(0.0f);
     // Out, hold and back, with the hand visible on the way out and through the hold and fading at its end.
     hint = engine::Tweens::NewSequence()
-               .Append(engine::Tweens::MoveAnchored(rect, destination, moveTime))
-               .Append(engine::Tweens::MoveAnchored(rect, destination, holdTime))
-               .Append(engine::Tweens::MoveAnchored(rect, origin, returnTime))
-               .Insert(0.0f, engine::Tweens::Fade(group, 1.0f, 0.3f))
-               .Insert(0.3f, engine::Tweens::Fade(group, 1.0f, 0.8f))
-               .Insert(1.1f, engine::Tweens::Fade(group, 0.0f, 0.3f));
+               .Append(engine::UITweens::MoveAnchored(rect, destination, moveTime))
+               .Append(engine::UITweens::MoveAnchored(rect, destination, holdTime))
+               .Append(engine::UITweens::MoveAnchored(rect, origin, returnTime))
+               .Insert(0.0f, engine::UITweens::Fade(group, 1.0f, 0.3f))
+               .Insert(0.3f, engine::UITweens::Fade(group, 1.0f, 0.8f))
+               .Insert(1.1f, engine::UITweens::Fade(group, 0.0f, 0.3f));
     hint.SetLoops(-1);
 }
 

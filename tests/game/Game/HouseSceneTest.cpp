@@ -96,7 +96,10 @@ TEST_F(HouseSceneTest, StartsUpBehindTheProgressScreenAndFinishes)
     EXPECT_TRUE(guestPressed);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
     EXPECT_FALSE(Orvalis::InitialLoadingMenu::instance()->isOpen());
-    // The one question at the end: whether the new player wants the tour.
+    // The one question at the end, once the house is shown: whether the new player wants the tour.
+    for (int waited = 0; waited < 300 && !Orvalis::MessageMenu::instance()->isOpen(); ++waited) {
+        Step();
+    }
     EXPECT_TRUE(Orvalis::MessageMenu::instance()->isOpen());
     EXPECT_EQ(Orvalis::MessageMenu::instance()->messageText()->text(),
               "Welcome! Would you like a quick tour of Pibo's house?");

@@ -8,7 +8,7 @@
 #include "engine/Scene/Transform.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "game/Data/RoomData.h"
-#include "game/Game/PetStage.h"
+#include "game/Game/PetStartup.h"
 #include "game/House/House.h"
 #include "game/House/Room.h"
 #include "game/Menu/GameMenu.h"
@@ -42,7 +42,7 @@ void ApplicationInitializer::Start()
         TutorialManager::instance()->Setup();
         MarkPetForTour();
         const bool hasHouse = engine::Object::FindFirstObjectOfType<House>() != nullptr;
-        PetStage::Setup([hasHouse] {
+        PetStartup::Setup([hasHouse] {
             if (!hasHouse) {
                 TutorialOffer::Ask();
             }

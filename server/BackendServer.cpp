@@ -13,14 +13,14 @@
 #include "server/PrivateFiles.h"
 #include "server/RouteServices.h"
 #include "server/Router.h"
-#include "server/StatusRoute.h"
 #include "server/SecretDigest.h"
+#include "server/StatusRoute.h"
 #include "server/StorageRoutes.h"
 #include "server/TokenService.h"
 #include "server/Transaction.h"
 #include "server/UserRoutes.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <httplib.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "server/ServerOptions.h"
 
-#include "engine/Core/Paths.h"
+#include "base/Paths.h"
 
 #include <CLI/CLI.hpp>
 

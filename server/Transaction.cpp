@@ -3,7 +3,7 @@
 
 #include "server/Database.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 namespace backend {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Scene/Transform.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/World.h"
@@ -175,6 +175,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
 
+    OnSiblingsChanged();
     auto& oldSiblings = siblings();
     oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), this), oldSiblings.end());
     parentTransform = newParent;
@@ -216,6 +217,7 @@ void Transform::SetSiblingIndex(int index)
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     index = std::max(0, std::min(index, static_cast<int>(list.size())));
     list.insert(list.begin() + index, this);
+    OnSiblingsChanged();
 }
 
 void Transform::SetAsLastSibling()

@@ -29,6 +29,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv)
                  "keep start-up waiting before the sign-in, with the progress screen up");
     app.add_flag("--show-settings", options.showSettings,
                  "open the settings dialog as soon as the settings are loaded");
+    app.add_flag("--show-account", options.showAccount, "open the account screen once start-up has finished");
     app.add_flag("--test-scene", options.testScene, "show the renderer's test scene instead of the game");
     app.add_option("--script", options.script,
                    "play the commands in FILE, one a line ('-' reads them from standard input); a command "

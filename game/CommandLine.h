@@ -13,6 +13,7 @@ struct CommandLine {
     bool testScene = false;
     bool holdStartup = false;
     bool showSettings = false;
+    bool showAccount = false;
     std::optional<std::string> backend;
     // Commands to play, one a line, from this file ("-": standard input); empty plays by hand.
     std::string script;

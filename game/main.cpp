@@ -14,6 +14,7 @@
 #include "framework/Management/Backend/BackendManager.h"
 #include "game/ApplicationInitializer.h"
 #include "game/CommandLine.h"
+#include "game/Game/AccountPreview.h"
 #include "game/Game/HouseScene.h"
 #include "game/Game/SettingsPreview.h"
 
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
     }
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
     engine::Subscription settingsPreview = options.showSettings ? SettingsPreview::OpenWhenLoaded() : engine::Subscription{};
+    engine::Subscription accountPreview =
+        options.showAccount ? AccountPreview::OpenAfterStartup() : engine::Subscription{};
     std::unique_ptr<engine::Script> script;
     if (!options.script.empty()) {
         engine::Result<std::unique_ptr<engine::Script>> started =

@@ -138,7 +138,11 @@ Result<std::shared_ptr<AudioClip>> AudioClip::FromMemory(std::string name, const
         return Result<std::shared_ptr<AudioClip>>::Fail("the audio device is not open");
     }
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
-    Mix_Chunk* chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    // The stream is closed here rather than by the decoder, which leaks it when decoding fails.
+    Mix_Chunk* chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+    if (stream != nullptr) {
+        SDL_RWclose(stream);
+    }
     if (chunk == nullptr) {
         std::string error = Mix_GetError();
         Log::Error("AudioClip: cannot decode \"{}\": {}", name, error);
@@ -154,7 +158,12 @@ Result<std::shared_ptr<AudioClip>> AudioClip::Load(const std::filesystem::path& 
         Log::Error("AudioClip: cannot load \"{}\": the audio device is not open", full.string());
         return Result<std::shared_ptr<AudioClip>>::Fail("the audio device is not open");
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(full.string().c_str());
+    // The stream is closed here rather than by the decoder, which leaks it when decoding fails.
+    SDL_RWops* stream = SDL_RWFromFile(full.string().c_str(), "rb");
+    Mix_Chunk* chunk = stream != nullptr ? Mix_LoadWAV_RW(stream, 0) : nullptr;
+    if (stream != nullptr) {
+        SDL_RWclose(stream);
+    }
     if (chunk == nullptr) {
         std::string error = Mix_GetError();
         Log::Error("AudioClip: cannot load \"{}\": {}", full.string(), error);

@@ -68,6 +68,33 @@ void AssetCatalogue::Poll()
     pending.RunAll();
 }
 
+Result<std::optional<Asset>> AssetCatalogue::Read(std::string_view text, const std::filesystem::path& relative,
+                                                  const std::string& label)
+{
+    using Found = Result<std::optional<Asset>>;
+    Result<Json> parsed = JsonRecord::Parse(text);
+    if (!parsed) {
+        return Found::Fail(relative.generic_string() + " is not JSON");
+    }
+    Json document = std::move(parsed).value();
+    if (!document.is_object()) {
+        return Found::Ok(std::nullopt); // not an asset: only objects carry labels
+    }
+    Result<bool> labelled = HasLabel(document, label);
+    if (!labelled) {
+        return Found::Fail(relative.generic_string() + ": " + labelled.error());
+    }
+    if (!labelled.value()) {
+        return Found::Ok(std::nullopt);
+    }
+    auto name = document.find("name");
+    Asset asset;
+    asset.name = name != document.end() && name->is_string() ? name->get<std::string>() : relative.stem().string();
+    asset.path = relative;
+    asset.document = std::move(document);
+    return Found::Ok(std::move(asset));
+}
+
 Result<std::vector<Asset>> AssetCatalogue::Load(const std::string& label) const
 {
     using Assets = Result<std::vector<Asset>>;
@@ -91,27 +118,13 @@ Result<std::vector<Asset>> AssetCatalogue::Load(const std::string& label) const
         if (!text) {
             return Assets::Fail(text.error());
         }
-        Result<Json> parsed = JsonRecord::Parse(text.value());
-        if (!parsed) {
-            return Assets::Fail(relative.generic_string() + " is not JSON");
+        Result<std::optional<Asset>> asset = Read(text.value(), relative, label);
+        if (!asset) {
+            return Assets::Fail(asset.error());
         }
-        Json document = std::move(parsed).value();
-        if (!document.is_object()) {
-            continue; // not an asset: only objects carry labels
+        if (asset.value()) {
+            assets.push_back(std::move(*std::move(asset).value()));
         }
-        Result<bool> labelled = HasLabel(document, label);
-        if (!labelled) {
-            return Assets::Fail(relative.generic_string() + ": " + labelled.error());
-        }
-        if (!labelled.value()) {
-            continue;
-        }
-        auto name = document.find("name");
-        Asset asset;
-        asset.name = name != document.end() && name->is_string() ? name->get<std::string>() : relative.stem().string();
-        asset.path = relative;
-        asset.document = std::move(document);
-        assets.push_back(std::move(asset));
     }
     if (assets.empty()) {
         return Assets::Fail("no asset carries the label");

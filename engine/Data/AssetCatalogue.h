@@ -7,7 +7,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -40,6 +42,11 @@ public:
     Result<std::vector<Asset>> LoadNow(const std::string& label) const { return Load(label); }
 
     const std::filesystem::path& root() const { return folder; }
+
+    // One file's text read as an asset: none when it is JSON but no asset carrying `label` (not an
+    // object, or not labelled so); a failure when it is not JSON or its labels are malformed.
+    static Result<std::optional<Asset>> Read(std::string_view text, const std::filesystem::path& relative,
+                                             const std::string& label);
 
 private:
     Result<std::vector<Asset>> Load(const std::string& label) const;

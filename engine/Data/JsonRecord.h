@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -221,9 +222,11 @@ void Read(const Json& in, T& value, const std::string& path, ReadReport& report)
             value = in.get<std::string>();
         }
     } else if constexpr (std::is_floating_point_v<T>) {
-        taken = in.is_number();
+        // 1e39 read into a float would be infinite: out of range, as an integer too large for its field is.
+        double number = in.is_number() ? in.get<double>() : 0.0;
+        taken = in.is_number() && std::isfinite(number) && std::fabs(number) <= std::numeric_limits<T>::max();
         if (taken) {
-            value = static_cast<T>(in.get<double>());
+            value = static_cast<T>(number);
         }
     } else if constexpr (std::is_integral_v<T>) {
         taken = ReadInteger(in, value);

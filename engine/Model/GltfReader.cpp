@@ -55,6 +55,16 @@ Color ColorFromLinear(const std::vector<double>& factor)
             ToSrgb(static_cast<float>(factor[2])), static_cast<float>(factor[3])};
 }
 
+// An index read through a float accessor may hold any number; converting one that the type cannot
+// hold is undefined, so such a value becomes `outOfRange` instead.
+template <typename T>
+T WholeNumber(float value, T outOfRange)
+{
+    // max + 1 as a float is the first value past the type (for 32 bits it rounds to 2^32 itself).
+    const float end = static_cast<float>(std::numeric_limits<T>::max()) + 1.0f;
+    return value >= 0.0f && value < end ? static_cast<T>(value) : outOfRange;
+}
+
 bool KeepEncoded(tinygltf::Image* image, const int, std::string*, std::string*, int, int, const unsigned char* bytes,
                  int size, void*)
 {
@@ -123,7 +133,8 @@ public:
             return Result<std::vector<std::uint32_t>>::Fail(values.error());
         }
         for (float value : *values) {
-            indices.push_back(static_cast<std::uint32_t>(value));
+            // Past the vertices either way: the caller drops the triangle.
+            indices.push_back(WholeNumber(value, std::numeric_limits<std::uint32_t>::max()));
         }
         return Result<std::vector<std::uint32_t>>::Ok(std::move(indices));
     }
@@ -327,7 +338,7 @@ private:
                 VertexSkin weightsOf;
                 if (skinnedPrimitive) {
                     for (int j = 0; j < 4; ++j) {
-                        weightsOf.joints[j] = static_cast<std::uint16_t>(joints[i * 4 + static_cast<std::size_t>(j)]);
+                        weightsOf.joints[j] = WholeNumber(joints[i * 4 + static_cast<std::size_t>(j)], std::uint16_t{0});
                         weightsOf.weights[j] = weights[i * 4 + static_cast<std::size_t>(j)];
                     }
                 }
@@ -586,6 +597,11 @@ Result<std::shared_ptr<Model>> GltfReader::Read(const std::filesystem::path& fil
         return Result<std::shared_ptr<Model>>::Fail("the file is missing or unreadable");
     }
     const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return ReadBinary(bytes, std::move(modelName));
+}
+
+Result<std::shared_ptr<Model>> GltfReader::ReadBinary(const std::vector<unsigned char>& bytes, std::string modelName)
+{
     try {
         tinygltf::TinyGLTF loader;
         loader.SetImageLoader(KeepEncoded, nullptr);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ class GltfReader {
 public:
     // A failure says why: a missing file, a file that is not glTF, or data that points out of range.
     static Result<std::shared_ptr<Model>> Read(const std::filesystem::path& file, std::string modelName);
+    // The same for a binary already in memory.
+    static Result<std::shared_ptr<Model>> ReadBinary(const std::vector<unsigned char>& bytes, std::string modelName);
 };
 
 } // namespace engine

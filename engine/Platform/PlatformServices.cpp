@@ -7,6 +7,7 @@
 #include "engine/Net/NetworkLayer.h"
 #include "engine/Net/RelayService.h"
 #include "engine/Platform/CloudServices.h"
+#include "engine/Storage/SecretServiceCredentialStore.h"
 
 namespace engine {
 
@@ -18,6 +19,7 @@ void PlatformServices::Poll()
     CloudServices::Default().Poll();
     RelayService::Default().Poll();
     NetworkLayer::Default().Poll();
+    SecretServiceCredentialStore::Poll();
 }
 
 } // namespace engine

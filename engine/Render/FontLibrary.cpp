@@ -31,6 +31,20 @@ struct Library {
                          Family{{d + "DejaVuSans.ttf", d + "DejaVuSans-Bold.ttf", d + "DejaVuSans-Oblique.ttf",
                                  d + "DejaVuSans-BoldOblique.ttf"}});
     }
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    // The open faces live as long as the process; they are closed when it ends.
+    ~Library()
+    {
+        for (auto& entry : open) {
+            if (entry.second != nullptr) {
+                TTF_CloseFont(entry.second);
+            }
+        }
+        if (initialised) {
+            TTF_Quit();
+        }
+    }
 };
 
 Library& Fonts()

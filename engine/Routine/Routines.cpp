@@ -88,10 +88,12 @@ RoutineHandle Routines::Start(Component& owner, Routine routine)
     task->current = coroutine;
     coroutine.promise().task = task.get();
     RoutineTask* started = task.get();
+    // A routine that ends in its first step is freed by the sweep below: keep what the handle needs.
+    const std::uint64_t id = started->id;
     runner.tasks.push_back(std::move(task));
     Step(*started);
     Sweep();
-    return RoutineHandle(started->id);
+    return RoutineHandle(id);
 }
 
 bool Routines::OwnerLets(const RoutineTask& task)

@@ -11,6 +11,10 @@ namespace engine {
 // keyring. Forgotten when the object goes.
 class MemoryCredentialStore final : public CredentialStore {
 public:
+    using CredentialStore::Delete;
+    using CredentialStore::Get;
+    using CredentialStore::Set;
+
     std::optional<std::string> Get(std::string_view key) override;
     Status Set(std::string_view key, std::string_view secret) override;
     Status Delete(std::string_view key) override;

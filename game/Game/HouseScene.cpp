@@ -12,6 +12,7 @@
 #include "framework/Management/Interface/InterfaceManager.h"
 #include "game/ApplicationInitializer.h"
 #include "game/Game/HouseMenus.h"
+#include "game/Game/PetStage.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
 #include "game/Management/AchievementReward.h"
@@ -56,6 +57,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     (void)scene; // objects made while the builder runs go into the scene being built
 
     HouseMenus::Build();
+    PetStage::Build();
 
     std::vector<engine::Handle<Orvalis::InitializableObject>> initializables;
     const auto hold = [&initializables] {

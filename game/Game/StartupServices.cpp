@@ -3,6 +3,7 @@
 
 #include "engine/Scene/GameObject.h"
 #include "framework/Management/Achievement/AchievementManager.h"
+#include "framework/Management/Advertisement/AdvertisementManager.h"
 #include "framework/Management/Audio/AudioManagerTemplate.h"
 #include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Management/Settings/SettingsManager.h"
@@ -30,6 +31,9 @@ std::vector<StartupService> StartupServices()
         {"AchievementManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::AchievementManager>(); }},
         // The catalogue of stored records is the signed-in user's: after the sign-in.
         {"StorageManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
+        // Needs nothing but the device; the game's screens ask it for adverts only after start-up.
+        {"AdvertisementManager",
+         [](engine::GameObject& object) { object.AddComponent<Orvalis::AdvertisementManager>(); }},
         // After the achievements and avatars: unlockable items look their achievement up while built.
         {"DataManager", [](engine::GameObject& object) { object.AddComponent<DataManager>(); }},
         // The saved game is loaded from storage; the time service then simulates it.

@@ -31,11 +31,18 @@ void GameManager::Awake()
             manager->OnQuit();
         }
     });
+    // The account is about to stop taking saves until it is activated again: the cooldown cannot wait.
+    saveNow = Orvalis::StorageManager::onSaveNow.Add([self] {
+        if (GameManager* manager = self.get()) {
+            manager->WritePending();
+        }
+    });
 }
 
 void GameManager::OnDestroy()
 {
     quitHook.Reset();
+    saveNow.Reset();
 }
 
 void GameManager::Initialize(Callback callback)

@@ -95,4 +95,5 @@ private:
     int savesInFlight = 0; // writes sent whose answer has not come back
     float currentSaveCooldown = 0.0f;
     engine::Subscription quitHook;
+    engine::Subscription saveNow;
 };

@@ -5,9 +5,12 @@
 //   script-runner FILE
 //
 // The script is fed to `pibo --script -` line by line. A line may hold {code:EMAIL}: the runner waits
-// until the backend has mailed a code to EMAIL and puts the code in its place, since only the outbox
-// knows it. A comment line "# expect-status: N" sets the status the run must end with (else 0). pibo
-// runs in $XDG_DATA_HOME, so the script's screenshots, pibo's log and the backend's files stay there.
+// until the backend has mailed the next code to EMAIL and puts it in its place, since only the outbox
+// knows it. A comment line "# expect-status: N" sets the status the last run must end with (else 0).
+// "# pibo-options: OPTIONS" adds options to pibo's command line (blank-separated), and "# next-run"
+// starts pibo again once the run before it has ended with status 0, on the same data and backend: the
+// lines after it are the new run's. pibo runs in $XDG_DATA_HOME, so the script's screenshots, pibo's
+// logs (pibo-output.log, then pibo-output-2.log and so on) and the backend's files stay there.
 
 #include "BackendProcess.h"
 
@@ -23,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -41,8 +45,13 @@ using Clock = std::chrono::steady_clock;
 constexpr auto runLimit = 240s;
 constexpr auto codeLimit = 60s;
 
-struct Script {
+struct Run {
+    std::vector<std::string> options;
     std::vector<std::string> lines;
+};
+
+struct Script {
+    std::vector<Run> runs{1};
     int expectedStatus = 0;
 };
 
@@ -54,46 +63,74 @@ std::optional<Script> ReadScript(const std::filesystem::path& file)
     }
     Script script;
     const std::regex expectation(R"(^#\s*expect-status:\s*(\d+)\s*$)");
+    const std::regex options(R"(^#\s*pibo-options:(.*)$)");
+    const std::regex nextRun(R"(^#\s*next-run\s*$)");
     std::string line;
     while (std::getline(in, line)) {
         std::smatch match;
         if (std::regex_match(line, match, expectation)) {
             script.expectedStatus = std::stoi(match[1].str());
+        } else if (std::regex_match(line, match, options)) {
+            std::istringstream words(match[1].str());
+            for (std::string word; words >> word;) {
+                script.runs.back().options.push_back(word);
+            }
+        } else if (std::regex_match(line, nextRun)) {
+            script.runs.emplace_back();
+            continue;
         }
-        script.lines.push_back(line);
+        script.runs.back().lines.push_back(line);
     }
     return script;
 }
 
-// The line with each {code:EMAIL} filled in from the outbox; nothing when no code came in time.
-std::optional<std::string> FillCodes(std::string line, const backend::test::BackendProcess& server)
+// The codes mailed to `email` so far, oldest first.
+std::vector<std::string> CodesFor(const backend::test::BackendProcess& server, const std::string& email)
+{
+    std::vector<std::string> codes;
+    for (const nlohmann::json& mail : server.Mails()) {
+        if (mail.is_object() && mail.value("to", "") == email && !mail.value("code", "").empty()) {
+            codes.push_back(mail.value("code", ""));
+        }
+    }
+    return codes;
+}
+
+// The line with each {code:EMAIL} filled in from the outbox: the first code mailed to EMAIL that no
+// earlier line used, waited for when it has not come yet (the lines go to pibo long before it plays
+// them). Nothing when no code came in time.
+std::optional<std::string> FillCodes(std::string line, const backend::test::BackendProcess& server,
+                                     std::map<std::string, std::size_t>& used)
 {
     const std::regex placeholder(R"(\{code:([^}]+)\})");
     std::smatch match;
     while (std::regex_search(line, match, placeholder)) {
         const std::string email = match[1].str();
         const Clock::time_point deadline = Clock::now() + codeLimit;
-        std::string code = server.LastCodeFor(email);
-        while (code.empty() && Clock::now() < deadline) {
+        std::vector<std::string> codes = CodesFor(server, email);
+        while (codes.size() <= used[email] && Clock::now() < deadline) {
             std::this_thread::sleep_for(100ms);
-            code = server.LastCodeFor(email);
+            codes = CodesFor(server, email);
         }
-        if (code.empty()) {
-            std::cerr << "script-runner: no code was mailed to " << email << "\n";
+        if (codes.size() <= used[email]) {
+            std::cerr << "script-runner: no new code was mailed to " << email << "\n";
             return std::nullopt;
         }
+        const std::string code = codes[used[email]++];
         line.replace(static_cast<std::size_t>(match.position(0)), static_cast<std::size_t>(match.length(0)),
                      code);
     }
     return line;
 }
 
-pid_t StartPibo(const std::filesystem::path& directory, const std::string& backendUrl, int* scriptInput)
+pid_t StartPibo(const std::filesystem::path& directory, const std::string& output,
+                const std::string& backendUrl, const std::vector<std::string>& options, int* scriptInput)
 {
     const char* binaryDir = std::getenv("PIBO_BINARY_DIR");
     const std::string binary =
         (std::filesystem::path(binaryDir != nullptr ? binaryDir : "build") / "pibo").string();
     std::vector<std::string> arguments{binary, "--backend", backendUrl, "--script", "-"};
+    arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<char*> argv;
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
@@ -104,7 +141,6 @@ pid_t StartPibo(const std::filesystem::path& directory, const std::string& backe
     if (pipe2(input, O_CLOEXEC) != 0) {
         return -1;
     }
-    const std::string output = (directory / "pibo-output.log").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], 0);
@@ -152,9 +188,9 @@ bool HasFailureScreenshot(const std::filesystem::path& directory)
     return false;
 }
 
-void ShowOutput(const std::filesystem::path& directory)
+void ShowOutput(const std::filesystem::path& output)
 {
-    std::ifstream in(directory / "pibo-output.log");
+    std::ifstream in(output);
     std::cerr << "---- pibo's output ----\n" << in.rdbuf() << "\n----\n";
 }
 
@@ -187,37 +223,49 @@ int main(int argc, char** argv)
         std::cerr << "script-runner: pibo-backend did not start\n";
         return 1;
     }
-    int input = -1;
-    const pid_t pibo = StartPibo(directory, "http://127.0.0.1:" + std::to_string(server.port()), &input);
-    if (pibo <= 0) {
-        std::cerr << "script-runner: pibo did not start\n";
-        return 1;
-    }
+    const std::string backendUrl = "http://127.0.0.1:" + std::to_string(server.port());
     const Clock::time_point deadline = Clock::now() + runLimit;
-    for (const std::string& line : script->lines) {
-        std::optional<std::string> filled = FillCodes(line, server);
-        if (!filled) {
-            break;
+    std::optional<int> status;
+    std::map<std::string, std::size_t> usedCodes;
+    for (std::size_t run = 0; run < script->runs.size(); ++run) {
+        const bool last = run + 1 == script->runs.size();
+        const std::filesystem::path output =
+            directory /
+            (run == 0 ? std::string("pibo-output.log") : "pibo-output-" + std::to_string(run + 1) + ".log");
+        int input = -1;
+        const pid_t pibo =
+            StartPibo(directory, output.string(), backendUrl, script->runs[run].options, &input);
+        if (pibo <= 0) {
+            std::cerr << "script-runner: pibo did not start\n";
+            return 1;
         }
-        filled->push_back('\n');
-        // A write that fails means pibo has stopped reading: it ended, and its status tells why.
-        if (write(input, filled->data(), filled->size()) != static_cast<ssize_t>(filled->size())) {
-            break;
+        for (const std::string& line : script->runs[run].lines) {
+            std::optional<std::string> filled = FillCodes(line, server, usedCodes);
+            if (!filled) {
+                break;
+            }
+            filled->push_back('\n');
+            // A write that fails means pibo has stopped reading: it ended, and its status tells why.
+            if (write(input, filled->data(), filled->size()) != static_cast<ssize_t>(filled->size())) {
+                break;
+            }
         }
-    }
-    close(input);
-    const std::optional<int> status = WaitFor(pibo, deadline);
+        close(input);
+        status = WaitFor(pibo, deadline);
 
-    bool passed = status == script->expectedStatus;
-    if (passed && script->expectedStatus == 3 && !HasFailureScreenshot(directory)) {
-        std::cerr << "script-runner: pibo failed as expected but left no screenshot of the failure\n";
-        passed = false;
-    }
-    if (!passed) {
-        std::cerr << "script-runner: pibo ended with " << (status ? std::to_string(*status) : "no status")
-                  << ", expected " << script->expectedStatus << "\n";
-        ShowOutput(directory);
-        return 1;
+        const int expected = last ? script->expectedStatus : 0;
+        bool passed = status == expected;
+        if (passed && expected == 3 && !HasFailureScreenshot(directory)) {
+            std::cerr << "script-runner: pibo failed as expected but left no screenshot of the failure\n";
+            passed = false;
+        }
+        if (!passed) {
+            std::cerr << "script-runner: run " << run + 1 << " of pibo ended with "
+                      << (status ? std::to_string(*status) : "no status") << ", expected " << expected
+                      << "\n";
+            ShowOutput(output);
+            return 1;
+        }
     }
     std::cout << "script-runner: " << argv[1] << " ended with status " << *status << " as expected\n";
     return 0;

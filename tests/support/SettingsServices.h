@@ -10,6 +10,7 @@
 #include "engine/Audio/AudioMixer.h"
 #include "engine/Data/StringTables.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/Handle.h"
 #include "engine/Storage/KeyValueStore.h"
 #include "framework/Management/Audio/AudioManager.h"
 #include "framework/Management/Audio/AudioManagerTemplate.h"
@@ -41,7 +42,7 @@ public:
         EXPECT_TRUE(opened) << opened.error();
         store = std::move(opened).value();
 
-        localization = LocalizationManager::instance();
+        localization = engine::Handle<LocalizationManager>(LocalizationManager::instance());
         localization->tables(tables);
         std::optional<InitializationResponse> answer;
         localization->Initialize([&answer](InitializationResponse response) { answer = response; });
@@ -51,9 +52,9 @@ public:
         }
         EXPECT_TRUE(answer && answer->success) << "the shipped string tables load";
 
-        audio = BuildAudioManager(*engine::GameObject::Create("AudioManager"));
+        audio = engine::Handle<AudioManager>(BuildAudioManager(*engine::GameObject::Create("AudioManager")));
         audio->Initialize({});
-        settings = SettingsManager::instance();
+        settings = engine::Handle<SettingsManager>(SettingsManager::instance());
         settings->store(*store);
     }
 
@@ -76,9 +77,11 @@ public:
 
     engine::StringTables tables;
     std::unique_ptr<engine::KeyValueStore> store;
-    LocalizationManager* localization = nullptr;
-    AudioManager* audio = nullptr;
-    SettingsManager* settings = nullptr;
+    // Handles, not pointers: a test that quits the application tears these services down, and a read
+    // through a handle then meets null instead of freed memory.
+    engine::Handle<LocalizationManager> localization;
+    engine::Handle<AudioManager> audio;
+    engine::Handle<SettingsManager> settings;
 };
 
 } // namespace Orvalis::testing

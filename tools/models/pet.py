@@ -7,6 +7,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import pibo_models as pm  # noqa: E402
+import bmesh  # noqa: E402
+import bpy  # noqa: E402
 
 pm.reset_scene()
 
@@ -133,6 +135,101 @@ pm.smart_uv(pet)
 pm.add_region_uv(pet, region_of)
 pm.bake_ambient_occlusion(pet)
 pm.skin_to(pet, arm, weights_of)
+
+# ------------------------------------------------------------------------------------------ clothes
+# Each cloth model is a shell of the body regions it covers, pushed out along the normals so it sits
+# just over the skin, on the same bones and weights: it bends with the pet, and the masks hide the skin
+# underneath. Its colour is the cloth's texture over the body's texture space; white here.
+CLOTH = "#FCF7ED"
+
+
+def cloth_shell(name, parts_kept, offset, keep=None):
+    shell = pet.copy()
+    shell.data = pet.data.copy()
+    bpy.context.scene.collection.objects.link(shell)
+    shell.name = name
+    shell.data.name = name
+    shell.data.materials.clear()
+    shell.data.materials.append(pm.material(name, CLOTH))
+    mesh = bmesh.new()
+    mesh.from_mesh(shell.data)
+    deform = mesh.verts.layers.deform.active
+    part_index = {index: part for index, part in part_groups.items()}
+    doomed = []
+    for vertex in mesh.verts:
+        part = next((part_index[g] for g in vertex[deform].keys() if g in part_index), "torso")
+        if part not in parts_kept or (keep is not None and not keep(part, vertex.co)):
+            doomed.append(vertex)
+    bmesh.ops.delete(mesh, geom=doomed, context="VERTS")
+    for vertex in mesh.verts:
+        vertex.co += vertex.normal * offset
+    mesh.to_mesh(shell.data)
+    mesh.free()
+    while len(shell.data.uv_layers) > 1:
+        shell.data.uv_layers.remove(shell.data.uv_layers[-1])
+    return shell
+
+
+def sided(*stems):
+    return {f"{stem}{side}" for stem in stems for side in (1, -1)}
+
+
+def above_waist(part, co):
+    return part != "torso" or co.z >= WAIST_Z - 0.03
+
+
+def below_waist(part, co):
+    return part != "torso" or co.z <= WAIST_Z + 0.03
+
+
+def hem(name, top_z, bottom_z, top_radius, bottom_radius, thickness):
+    """A skirt or a coat's tail: an open cone round the hips, skinned to them alone."""
+    bpy.ops.mesh.primitive_cone_add(vertices=32, radius1=bottom_radius, radius2=top_radius,
+                                    depth=top_z - bottom_z, end_fill_type="NOTHING",
+                                    location=(0, 0, (top_z + bottom_z) / 2))
+    skirt = bpy.context.active_object
+    skirt.scale = (1.0, 0.92, 1.0)
+    bpy.ops.object.transform_apply(scale=True)
+    solid = skirt.modifiers.new("Solidify", "SOLIDIFY")
+    solid.thickness = thickness
+    bevel = skirt.modifiers.new("Bevel", "BEVEL")
+    bevel.width = thickness * 0.45
+    bevel.segments = 2
+    pm.apply_modifiers(skirt)
+    for polygon in skirt.data.polygons:
+        polygon.use_smooth = True
+    skirt.vertex_groups.new(name="hips").add([v.index for v in skirt.data.vertices], 1.0, "REPLACE")
+    skirt.name = name
+    return skirt
+
+
+def with_hem(shell, skirt):
+    skirt.data.materials.clear()
+    skirt.data.materials.append(shell.data.materials[0])
+    bpy.ops.object.select_all(action="DESELECT")
+    skirt.select_set(True)
+    bpy.context.view_layer.objects.active = skirt
+    shade = skirt.data.color_attributes.new("Col", "BYTE_COLOR", "CORNER")
+    for loop in skirt.data.loops:
+        shade.data[loop.index].color = (1.0, 1.0, 1.0, 1.0)
+    uv = skirt.data.uv_layers.new(name=shell.data.uv_layers[0].name)
+    for loop in skirt.data.loops:
+        co = skirt.data.vertices[loop.vertex_index].co
+        uv.data[loop.index].uv = (0.5 + math.atan2(co.y, co.x) / (2 * math.pi), co.z * 2)
+    joined = pm.join([shell, skirt], shell.name)
+    return joined
+
+
+ARMS = sided("upper_arm")
+LEGS = sided("upper_leg", "lower_leg")
+cloth_shell("Cloth_Shirt", {"torso"} | ARMS, 0.014, above_waist)
+cloth_shell("Cloth_Pants", {"torso"} | LEGS, 0.014, below_waist)
+cloth_shell("Cloth_Christmas_Jacket", {"torso"} | ARMS | sided("lower_arm"), 0.022, above_waist)
+cloth_shell("Cloth_Christmas_Pants", {"torso"} | LEGS, 0.024, below_waist)
+with_hem(cloth_shell("Cloth_Dress", {"torso"} | ARMS, 0.016, above_waist),
+         hem("Dress_Skirt", WAIST_Z + 0.02, 0.12, 0.205, 0.27, 0.012))
+with_hem(cloth_shell("Cloth_Halloween_Tunic", {"torso"} | ARMS | sided("lower_arm"), 0.02, above_waist),
+         hem("Tunic_Hem", WAIST_Z + 0.02, 0.08, 0.21, 0.24, 0.014))
 
 # ------------------------------------------------------------------------------------------- clips
 L, R = "L", "R"

@@ -44,7 +44,7 @@ Bounds BoundsOf(GameObject* subject)
 {
     Bounds bounds;
     for (MeshRenderer* renderer : subject->GetComponentsInChildren<MeshRenderer>()) {
-        if (!renderer->mesh()) {
+        if (!renderer->mesh() || !renderer->gameObject()->activeInHierarchy()) {
             continue;
         }
         const Matrix4 toWorld = renderer->transform()->localToWorldMatrix();
@@ -106,7 +106,8 @@ void ContactShadow(Vector3 centre, float radius)
     auto material = std::make_shared<Material>("contact_shadow", Shader::Find("Unlit"));
     material->blendMode(BlendMode::Transparent);
     material->mainTexture(ProceduralTexture::Gradient("contact_shadow", {0.16f, 0.17f, 0.22f, 0.45f},
-                                                      {0.16f, 0.17f, 0.22f, 0.0f}, 64, 64, GradientDirection::Radial));
+                                                      {0.16f, 0.17f, 0.22f, 0.0f}, 64, 64,
+                                                      GradientDirection::Radial));
     renderer->sharedMaterial(material);
 }
 
@@ -156,8 +157,11 @@ Bitmap Shrink(const Bitmap& large, int factor)
                 }
             }
             const float n = static_cast<float>(factor * factor);
-            auto channel = [a](float sum) { return static_cast<std::uint8_t>(a > 0 ? std::lround(sum / a) : 0); };
-            small.Set(x, y, {channel(r), channel(g), channel(b), static_cast<std::uint8_t>(std::lround(a / n))});
+            auto channel = [a](float sum) {
+                return static_cast<std::uint8_t>(a > 0 ? std::lround(sum / a) : 0);
+            };
+            small.Set(x, y,
+                      {channel(r), channel(g), channel(b), static_cast<std::uint8_t>(std::lround(a / n))});
         }
     }
     return small;
@@ -206,6 +210,12 @@ Result<Bitmap> Studio::Draw(const Shot& shot)
             Pose(subject, *model, shot);
         }
         Dress(subject, shot);
+        for (Transform* part : subject->GetComponentsInChildren<Transform>(true)) {
+            if (std::find(shot.hide.begin(), shot.hide.end(), part->gameObject()->name()) !=
+                shot.hide.end()) {
+                part->gameObject()->SetActive(false);
+            }
+        }
     } else {
         subject = IconShapes::Build(shot.shape, shot.texture, shot.count, nullptr);
         if (subject == nullptr) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 class GLRenderer;
@@ -20,17 +21,18 @@ struct Shot {
     std::string output;
     int width = 256;
     int height = 256;
-    bool transparent = true;     // icons; otherwise a floor and the interface's teal behind
-    std::string model;           // under assets/
-    std::string clip;            // played `seconds` in
+    bool transparent = true; // icons; otherwise a floor and the interface's teal behind
+    std::string model;       // under assets/
+    std::string clip;        // played `seconds` in
     float seconds = 0.0f;
     std::map<std::string, std::map<std::string, std::string>> textures; // material -> property -> file
-    std::string shape;           // IconShapes, when there is no model
+    std::vector<std::string> hide; // objects of the model left out (the cloth models a shot does not wear)
+    std::string shape;             // IconShapes, when there is no model
     std::string texture;
     int count = 1;
-    float yaw = 30.0f;           // degrees round from the front, to the subject's right
-    float pitch = 18.0f;         // degrees looking down
-    float fill = 0.8f;           // share of the frame the subject's bounds fill
+    float yaw = 30.0f;   // degrees round from the front, to the subject's right
+    float pitch = 18.0f; // degrees looking down
+    float fill = 0.8f;   // share of the frame the subject's bounds fill
 };
 
 // Draws shots offscreen through the engine's GL renderer, at twice the size and filtered down, so

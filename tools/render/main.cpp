@@ -2,8 +2,9 @@
 // pibo-render SHOTS.json: draws each shot of the file through the game's renderer into its PNG.
 // The file is {"shots": [{"output": "...", "width": 256, "height": 256, "transparent": true,
 // "model": "Models/pet.glb", "clip": "idle", "seconds": 0, "textures": {"Body": {"_Base_Color": "..."}},
-// "shape": "apple", "texture": "...", "count": 1, "yaw": 30, "pitch": 18, "fill": 0.8}, ...]}.
-// Relative model and texture paths are under assets/; outputs are relative to the working directory.
+// "hide": ["Cloth_Dress"], "shape": "apple", "texture": "...", "count": 1, "yaw": 30, "pitch": 18, "fill":
+// 0.8}, ...]}. Relative model and texture paths are under assets/; outputs are relative to the working
+// directory.
 #include "engine/Core/Log.h"
 #include "tools/render/Studio.h"
 
@@ -33,6 +34,11 @@ std::vector<Shot> ReadShots(const nlohmann::json& document)
         shot.yaw = item.value("yaw", shot.yaw);
         shot.pitch = item.value("pitch", shot.pitch);
         shot.fill = item.value("fill", shot.fill);
+        for (const nlohmann::json& name : item.value("hide", nlohmann::json::array())) {
+            if (name.is_string()) {
+                shot.hide.push_back(name.get<std::string>());
+            }
+        }
         if (item.contains("textures") && item["textures"].is_object()) {
             for (const auto& [material, properties] : item["textures"].items()) {
                 for (const auto& [property, file] : properties.items()) {
@@ -83,7 +89,8 @@ int main(int argc, char** argv)
         }
         if (!image || stbi_write_png(output.string().c_str(), image->width(), image->height(), 4,
                                      image->pixels().data(), image->width() * 4) == 0) {
-            engine::Log::Error("pibo-render: \"{}\" not drawn: {}", shot.output, image ? "cannot write" : image.error());
+            engine::Log::Error("pibo-render: \"{}\" not drawn: {}", shot.output,
+                               image ? "cannot write" : image.error());
             ++failures;
             continue;
         }

@@ -35,6 +35,14 @@ void LocalizationManager::locale(int value)
     }
 }
 
+std::string LocalizationManager::localeCode() const
+{
+    const int index = locale();
+    const auto& offered = source->locales();
+    return index >= 0 && static_cast<std::size_t>(index) < offered.size() ? offered[static_cast<std::size_t>(index)].code
+                                                                          : std::string();
+}
+
 std::vector<std::string> LocalizationManager::locales() const
 {
     std::vector<std::string> names;

@@ -32,6 +32,8 @@ public:
     // Selects the language at index when it differs from the current one; the caller keeps the index
     // within 0 to locales().size() - 1.
     void locale(int value);
+    // The selected language's code ("en", "es"), or empty before one is selected.
+    std::string localeCode() const;
     // Display names of the offered languages, in the order the settings dropdown lists them.
     std::vector<std::string> locales() const;
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/Core/Event.h"
 #include "engine/Core/TypeName.h"
 #include "engine/Data/JsonRecord.h"
 #include "framework/Base/IInitializable.h"
@@ -23,6 +24,11 @@ namespace Orvalis {
 class StorageManager : public Singleton<StorageManager>, public IInitializable {
 public:
     using Done = std::function<void(bool)>;
+
+    // Raised when what is still unsaved must go out now, while the signed-in account still takes it:
+    // just before a change after which the account has to be activated again (a new e-mail address, a
+    // guest's registration). Whoever holds a pending save writes it when this is raised.
+    inline static engine::Event<> onSaveNow;
 
     // Replaces the catalogue with the backend's. Fails with "error" on a refusal and on a reply whose
     // list is missing or unreadable, leaving the catalogue as it was: an empty catalogue read from a bad

@@ -45,16 +45,21 @@ void StartupSignIn::Run(IInitializable::Callback callback)
 void StartupSignIn::SignInByItself(std::function<void(bool)> done)
 {
     UserManager* users = UserManager::instance();
-    engine::KeyValueStore& keyValues = users->keyValues();
     const auto succeeded = [done](Request::Response response) { done(response.success); };
-    std::optional<std::string> password = users->credentials().Get(UserManager::passwordKey);
-    if (keyValues.HasKey(UserManager::emailKey) && password) {
-        users->Login(keyValues.GetString(UserManager::emailKey, ""), std::move(*password), false, succeeded);
-    } else if (keyValues.HasKey(UserManager::identifierKey)) {
-        users->LoginGuest(succeeded);
-    } else {
-        done(false);
-    }
+    // The keyring may take a while (an unlock prompt); the frame goes on meanwhile.
+    users->credentials().Get(UserManager::passwordKey,
+                             [done, succeeded](std::optional<std::string> password) {
+                                 UserManager* signingIn = UserManager::instance();
+                                 engine::KeyValueStore& keyValues = signingIn->keyValues();
+                                 if (keyValues.HasKey(UserManager::emailKey) && password) {
+                                     signingIn->Login(keyValues.GetString(UserManager::emailKey, ""),
+                                                      std::move(*password), false, succeeded);
+                                 } else if (keyValues.HasKey(UserManager::identifierKey)) {
+                                     signingIn->LoginGuest(succeeded);
+                                 } else {
+                                     done(false);
+                                 }
+                             });
 }
 
 void StartupSignIn::CheckStatus(std::function<void(bool)> done)

@@ -10,6 +10,7 @@
 #include "framework/Management/Backend/BackendManager.h"
 #include "framework/Management/User/AccountKey.h"
 #include "framework/Management/User/StartupSignIn.h"
+#include "framework/Menu/NotificationMenu.h"
 
 #include <algorithm>
 #include <cctype>
@@ -68,16 +69,17 @@ void UserManager::Send(const std::string& address, engine::FormFields fields,
                        std::function<void(UserManager&, Request::Response&)> effect, Callback callback)
 {
     engine::Handle<UserManager> self = this;
-    Request::Post(address, fields,
-                  [self, effect = std::move(effect), callback = std::move(callback)](Request::Response response) {
-                      UserManager* service = self.get();
-                      if (response.success && service != nullptr && effect) {
-                          effect(*service, response);
-                      }
-                      if (callback) {
-                          callback(std::move(response));
-                      }
-                  });
+    Request::Post(
+        address, fields,
+        [self, effect = std::move(effect), callback = std::move(callback)](Request::Response response) {
+            UserManager* service = self.get();
+            if (response.success && service != nullptr && effect) {
+                effect(*service, response);
+            }
+            if (callback) {
+                callback(std::move(response));
+            }
+        });
 }
 
 void UserManager::SendSigned(const std::string& address, engine::FormFields fields,
@@ -99,7 +101,8 @@ void UserManager::SendSigned(const std::string& address, engine::FormFields fiel
 std::optional<UserData> UserManager::SignedInUser(Request::Response& response)
 {
     engine::Result<UserResponse> wire = engine::JsonRecord::FromText<UserResponse>(response.data);
-    engine::Result<UserData> built = wire ? UserData::From(wire.value()) : engine::Result<UserData>::Fail(wire.error());
+    engine::Result<UserData> built =
+        wire ? UserData::From(wire.value()) : engine::Result<UserData>::Fail(wire.error());
     if (!built) {
         // A sign-in the game cannot read signs nobody in, and the caller hears a failure, not a success.
         response = Request::Response{false, "error_server", ""};
@@ -117,14 +120,27 @@ void UserManager::Remember(const std::string& email, const std::optional<std::st
 {
     (void)keyValues().SetString(emailKey, email);
     if (password) {
-        (void)credentials().Set(passwordKey, *password);
+        credentials().Set(passwordKey, *password, TellIfNotRemembered);
+    }
+}
+
+void UserManager::TellIfNotRemembered(engine::Status stored)
+{
+    // Once a run: every later sign-in would fail the same way, and the log already says why.
+    static bool told = false;
+    if (stored || told) {
+        return;
+    }
+    told = true;
+    if (NotificationMenu* notifications = NotificationMenu::instance()) {
+        notifications->Open(Notification("error_password_not_remembered"));
     }
 }
 
 void UserManager::Forget(std::string_view key)
 {
     if (key == passwordKey) {
-        (void)credentials().Delete(key);
+        credentials().Delete(key, nullptr);
     } else {
         (void)keyValues().DeleteKey(key);
     }
@@ -135,7 +151,8 @@ void UserManager::Login(std::string email, std::string password, bool rememberDa
     engine::FormFields fields{{"email", email}, {"password", password}};
     Send(
         Addresses().userLogin, std::move(fields),
-        [email, password = std::move(password), rememberData](UserManager& service, Request::Response& response) {
+        [email, password = std::move(password), rememberData](UserManager& service,
+                                                              Request::Response& response) {
             std::optional<UserData> signedIn = SignedInUser(response);
             if (!signedIn) {
                 return;
@@ -163,14 +180,16 @@ void UserManager::LoginGuest(Callback callback)
             onUserUpdated.Raise(*service.user);
             service.Forget(emailKey);
             service.Forget(passwordKey);
-            (void)service.keyValues().SetString(identifierKey, engine::DeviceIdentifier::Get(service.keyValues()));
+            (void)service.keyValues().SetString(identifierKey,
+                                                engine::DeviceIdentifier::Get(service.keyValues()));
         },
         std::move(callback));
 }
 
 void UserManager::Register(std::string nickname, std::string email, std::string password, Callback callback)
 {
-    Send(Addresses().userRegister, {{"nickname", std::move(nickname)}, {"email", std::move(email)}, {"password", std::move(password)}},
+    Send(Addresses().userRegister,
+         {{"nickname", std::move(nickname)}, {"email", std::move(email)}, {"password", std::move(password)}},
          nullptr, std::move(callback));
 }
 
@@ -253,17 +272,50 @@ void UserManager::UpdateGuest(std::string email, std::string password, Callback 
 void UserManager::UpdatePassword(std::string code, std::string password, Callback callback)
 {
     engine::FormFields fields{{"code", std::move(code)}, {"password", password}};
+    engine::Handle<UserManager> self = this;
     Send(
         Addresses().userUpdatePassword, std::move(fields),
-        [password = std::move(password)](UserManager& service, Request::Response&) {
+        [password](UserManager& service, Request::Response&) {
             // The code belongs to the account it was mailed to. A remembered e-mail of another account
             // keeps its own password, so the next automatic sign-in still works.
             bool sameAccount = service.codeEmail && !service.RemembersAnotherAccount(*service.codeEmail);
             if (!service.keyValues().HasKey(emailKey) || sameAccount) {
-                (void)service.credentials().Set(passwordKey, password);
+                service.credentials().Set(passwordKey, password, TellIfNotRemembered);
             }
         },
-        std::move(callback));
+        [self, password, callback = std::move(callback)](Request::Response response) mutable {
+            UserManager* service = self.get();
+            // A new password ends every token of the account: the signed-in user's own change signs in
+            // again with it, or every later save and achievement would be refused.
+            const bool ownAccount = service != nullptr && response.success && service->user &&
+                                    service->codeEmail &&
+                                    SameEmail(*service->codeEmail, service->user->email);
+            if (!ownAccount) {
+                if (callback) {
+                    callback(std::move(response));
+                }
+                return;
+            }
+            service->RenewToken(password, [response = std::move(response), callback = std::move(callback)] {
+                if (callback) {
+                    callback(response);
+                }
+            });
+        });
+}
+
+void UserManager::RenewToken(const std::string& password, std::function<void()> done)
+{
+    engine::FormFields fields{{"email", user->email}, {"password", password}};
+    Send(
+        Addresses().userLogin, std::move(fields),
+        [](UserManager& service, Request::Response& response) {
+            std::optional<UserData> signedIn = SignedInUser(response);
+            if (signedIn && service.user) {
+                service.user->token = signedIn->token;
+            }
+        },
+        [done = std::move(done)](Request::Response) { done(); });
 }
 
 void UserManager::UpdateNickname(std::string code, std::string nickname, Callback callback)

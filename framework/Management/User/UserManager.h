@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Core/Event.h"
+#include "engine/Core/Result.h"
 #include "framework/Base/IInitializable.h"
 #include "framework/Base/Request.h"
 #include "framework/Base/Singleton.h"
@@ -67,7 +68,9 @@ public:
     void UpdateGuest(std::string email, std::string password, Callback callback);
     void UpdateNickname(std::string code, std::string nickname, Callback callback);
 
-    // Needs no sign-in: the code names the account (the forgotten-password path).
+    // Needs no sign-in: the code names the account (the forgotten-password path). The backend ends every
+    // token of the account; when it is the signed-in user's, the service signs in again with the new
+    // password before calling back, so the session goes on.
     void UpdatePassword(std::string code, std::string password, Callback callback);
 
     // Signs out and forgets the remembered e-mail, password and guest identifier. No request, no event.
@@ -91,11 +94,16 @@ private:
     // Like Send, for operations that carry the signed-in user's token as their first field.
     void SendSigned(const std::string& address, engine::FormFields fields,
                     std::function<void(UserManager&, Request::Response&)> effect, Callback callback);
+    // Replaces the signed-in user's token with a fresh one from a sign-in with this password; `done` runs
+    // when the reply is in, whatever it says.
+    void RenewToken(const std::string& password, std::function<void()> done);
     // A sign-in reply's user: builds it or turns the reply into a failure.
     static std::optional<UserData> SignedInUser(Request::Response& response);
     // Whether the device remembers the sign-in of an account other than the one with this e-mail.
     bool RemembersAnotherAccount(const std::string& email);
     void Remember(const std::string& email, const std::optional<std::string>& password);
+    // Shows one toast per run when the keyring would not keep the password.
+    static void TellIfNotRemembered(engine::Status stored);
     // Sets the signed-in user's address and raises onAccountKeyChanged when that renames the account.
     void ChangeEmail(const std::string& email);
     void Forget(std::string_view key);

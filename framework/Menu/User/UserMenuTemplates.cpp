@@ -16,6 +16,7 @@
 #include "framework/Menu/User/UserActivateMenu.h"
 #include "framework/Menu/User/UserDeleteMenu.h"
 #include "framework/Menu/User/UserLoginMenu.h"
+#include "framework/Menu/User/UserMenu.h"
 #include "framework/Menu/User/UserPlayMenu.h"
 #include "framework/Menu/User/UserRegisterMenu.h"
 #include "framework/Menu/User/UserSendCodeMenu.h"
@@ -37,6 +38,8 @@ constexpr int passwordLimit = 64;
 constexpr engine::Color fieldFace{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr engine::Color placeholderInk{0.6f, 0.62f, 0.66f, 1.0f};
 constexpr engine::Color checkFace{0.82f, 0.84f, 0.87f, 1.0f};
+constexpr engine::Color danger{0.78f, 0.26f, 0.24f, 1.0f};
+constexpr float changeWidth = 250.0f;
 
 void Label(engine::Text* text, const char* key)
 {
@@ -162,6 +165,35 @@ struct FormBuilder {
         return button;
     }
 
+    // One detail of the account: its caption over its value, with the button that changes it at the right.
+    engine::Text* Detail(const char* name, const char* captionKey, engine::Button** changeButton)
+    {
+        engine::RectTransform* row = Row(name, panel, 150.0f);
+        const auto leftColumn = [](engine::RectTransform* rect, float bottom, float top) {
+            rect->anchorMin({0.0f, bottom});
+            rect->anchorMax({1.0f, top});
+            rect->offsetMin({0.0f, 0.0f});
+            rect->offsetMax({-(changeWidth + 24.0f), 0.0f});
+        };
+        engine::Text* caption = MenuWidgets::CreateText("Label", row, labelSize, MenuWidgets::secondary,
+                                                        engine::Alignment::LowerLeft);
+        leftColumn(caption->rectTransform(), 0.55f, 1.0f);
+        Label(caption, captionKey);
+        engine::Text* value = MenuWidgets::CreateText("Value", row, fieldTextSize, MenuWidgets::ink,
+                                                      engine::Alignment::UpperLeft, engine::FontStyle::Bold);
+        leftColumn(value->rectTransform(), 0.0f, 0.55f);
+        value->wrapping(false);
+        value->bestFit(true);
+        value->minFontSize(MenuWidgets::minimumLabelSize);
+        engine::Button* change =
+            MenuWidgets::CreateButton("ChangeButton", row, MenuWidgets::accent, {changeWidth, 110.0f});
+        MenuWidgets::Place(change->rectTransform(), {1.0f, 0.5f}, {changeWidth, 110.0f},
+                           {-changeWidth / 2.0f, 0.0f});
+        LabelButton(change, "user_button_change");
+        *changeButton = change;
+        return value;
+    }
+
     engine::Button* Close()
     {
         return Button("CloseButton", "user_button_close", MenuWidgets::secondary, 110.0f);
@@ -226,6 +258,24 @@ UserPlayMenu* BuildUserPlayMenu(engine::Transform* canvas)
     parts.settingsButton =
         button("SettingsButton", "user_play_settings", MenuWidgets::secondary, 0.19f, 520.0f);
     auto* menu = root->AddComponent<UserPlayMenu>();
+    menu->parts(parts);
+    return menu;
+}
+
+UserMenu* BuildUserMenu(engine::Transform* canvas)
+{
+    FormBuilder screen("UserMenu", canvas, "user_menu_title");
+    UserMenu::Parts parts;
+    parts.nicknameText = screen.Detail("Nickname", "user_field_nickname", &parts.updateNicknameButton);
+    parts.emailText = screen.Detail("Email", "user_field_email", &parts.updateEmailButton);
+    parts.passwordText = screen.Detail("Password", "user_field_password", &parts.updatePasswordButton);
+    parts.achievementsButton =
+        screen.Button("AchievementsButton", "user_menu_achievements", MenuWidgets::ink, 120.0f);
+    parts.settingsButton = screen.Button("SettingsButton", "user_menu_settings", MenuWidgets::ink, 120.0f);
+    parts.logoutButton = screen.Button("LogoutButton", "user_menu_logout", MenuWidgets::secondary, 120.0f);
+    parts.deleteButton = screen.Button("DeleteButton", "user_button_delete", danger, 120.0f);
+    parts.closeButton = screen.Close();
+    auto* menu = screen.root->AddComponent<UserMenu>();
     menu->parts(parts);
     return menu;
 }
@@ -311,6 +361,7 @@ UserUpdatePasswordMenu* BuildUserUpdatePasswordMenu(engine::Transform* canvas)
 void BuildUserMenus(engine::Transform* canvas)
 {
     BuildUserPlayMenu(canvas);
+    BuildUserMenu(canvas);
     BuildUserLoginMenu(canvas);
     BuildUserRegisterMenu(canvas);
     BuildUserSendCodeMenu(canvas);

@@ -43,7 +43,13 @@ void PetAnimationFrame(benchmark::State& state)
     controller->AddTransition("Walk", "Idle", {AnimatorCondition::If("IsWalking", false)}, false, 1.0f, 0.2f);
     auto* animator = pet->AddComponent<Animator>();
     animator->controller(controller);
-    auto* body = pet->GetComponentInChildren<SkinnedMeshRenderer>();
+    SkinnedMeshRenderer* body = nullptr;
+    // The body, not the cloth models over it.
+    for (SkinnedMeshRenderer* renderer : pet->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+        if (renderer->gameObject()->name() == "Pet") {
+            body = renderer;
+        }
+    }
     int frame = 0;
     for (auto _ : state) {
         // Half the frames cross-fade, as when the pet keeps starting and stopping.

@@ -143,6 +143,21 @@ TEST(JsonRecord, WrongTypedFieldsKeepDefaultsAndAreReported)
                                         "items[0].amount", "items[1]", "tags", "spawn.x"}));
 }
 
+TEST(JsonRecord, AFloatPastItsRangeKeepsItsDefaultInsteadOfBecomingInfinite)
+{
+    // A stored interface scale of 1e81 became an infinite scale, which a save then wrote as null.
+    for (std::string_view number : {"1e39", "-3.5e38", "1002100555555555555555555555555555555555555555555555550"}) {
+        ReadReport report;
+        Result<Save> save = JsonRecord::FromText<Save>("{\"scale\":" + std::string(number) + "}", &report);
+        ASSERT_TRUE(save.ok()) << number;
+        EXPECT_EQ(save->scale, 1.0f) << number;
+        EXPECT_EQ(report.wrongFields, std::vector<std::string>{"scale"}) << number;
+    }
+    Result<Save> largest = JsonRecord::FromText<Save>(R"({"scale":3.4e38})");
+    ASSERT_TRUE(largest.ok());
+    EXPECT_FLOAT_EQ(largest->scale, 3.4e38f);
+}
+
 TEST(JsonRecord, TextThatIsNotAnObjectFailsWithoutThrowing)
 {
     for (std::string_view text : {"", "   ", "{", "[1,2]", "\"text\"", "42", "null", "{\"a\":}", "<html>404</html>"}) {

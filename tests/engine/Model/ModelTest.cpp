@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -45,13 +46,14 @@ TEST_F(ModelTest, PetHasTheNamedSkeletonAndAClipForEveryState)
     EXPECT_EQ(Model::Load("Models/pet.glb"), pet) << "a model is parsed once and shared";
 
     const std::vector<std::string> joints = pet->jointNames();
-    for (const char* bone : {"root", "hips", "spine", "chest", "neck", "head", "ear.L", "ear.R", "upper_arm.L",
-                             "upper_arm.R", "lower_arm.L", "lower_arm.R", "hand.L", "hand.R", "upper_leg.L",
-                             "upper_leg.R", "lower_leg.L", "lower_leg.R", "foot.L", "foot.R", "tail"}) {
+    for (const char* bone :
+         {"root",        "hips",        "spine",       "chest",       "neck",        "head",   "ear.L",
+          "ear.R",       "upper_arm.L", "upper_arm.R", "lower_arm.L", "lower_arm.R", "hand.L", "hand.R",
+          "upper_leg.L", "upper_leg.R", "lower_leg.L", "lower_leg.R", "foot.L",      "foot.R", "tail"}) {
         EXPECT_NE(std::find(joints.begin(), joints.end(), bone), joints.end()) << bone;
     }
-    for (const char* name : {"idle", "idle_sad", "walk", "run", "jump", "eat", "hop", "sit", "sleep", "stun", "fall",
-                             "die", "dead", "interact"}) {
+    for (const char* name : {"idle", "idle_sad", "walk", "run", "jump", "eat", "hop", "sit", "sleep", "stun",
+                             "fall", "die", "dead", "interact"}) {
         auto clip = pet->clip(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(clip->length(), 0.3f) << name;
@@ -64,7 +66,7 @@ TEST_F(ModelTest, PetHasTheNamedSkeletonAndAClipForEveryState)
 TEST_F(ModelTest, InstanceAtRestHasIdentityJointsAndKeepsHeightAndFront)
 {
     GameObject* pet = Model::Load("Models/pet.glb")->Instantiate();
-    auto* body = pet->GetComponentInChildren<SkinnedMeshRenderer>();
+    auto* body = Part(pet, "Pet")->gameObject()->GetComponent<SkinnedMeshRenderer>();
     ASSERT_NE(body, nullptr);
     ASSERT_TRUE(body->mesh()->skinned());
     EXPECT_TRUE(body->mesh()->hasSecondUv()) << "the clothing regions";
@@ -125,7 +127,11 @@ TEST_F(ModelTest, WalkOnTheManualClockMovesTheFeetAndFiresFootsteps)
 TEST_F(ModelTest, PetBodyMarksWhereShirtsAndTrousersGo)
 {
     auto pet = Model::Load("Models/pet.glb");
-    const Mesh& mesh = *pet->meshes.front().mesh;
+    // The body, not the cloth models over it.
+    const auto bodyNode = std::find_if(pet->nodes.begin(), pet->nodes.end(),
+                                       [](const Model::Node& node) { return node.name == "Pet"; });
+    ASSERT_NE(bodyNode, pet->nodes.end());
+    const Mesh& mesh = *pet->meshes.at(static_cast<std::size_t>(bodyNode->mesh)).mesh;
     // Each region's vertices sit at one point of the second texture space (assets/Models/README.md).
     const Vector2 chest(0.25f, 0.25f);
     const Vector2 legs(0.75f, 0.25f);
@@ -186,19 +192,21 @@ std::string Floats(std::initializer_list<float> values)
 TEST_F(ModelTest, RigidPartFollowsAStepClipAndRaisesItsEvent)
 {
     // A box whose lid (a mesh without a skin) jumps from one key to the next, with an event between.
-    const std::string binary = Floats({0, 0, 0, 1, 0, 0, 0, 1, 0}) + Floats({0, 1}) + Floats({1, 0, 0, 2, 0, 0});
-    const std::string json = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],)"
-                             R"("nodes":[{"name":"Box","children":[1]},{"name":"Lid","mesh":0,"translation":[0.5,0,0]}],)"
-                             R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)"
-                             R"("buffers":[{"byteLength":68}],)"
-                             R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},)"
-                             R"({"buffer":0,"byteOffset":36,"byteLength":8},{"buffer":0,"byteOffset":44,"byteLength":24}],)"
-                             R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[1,1,0]},)"
-                             R"({"bufferView":1,"componentType":5126,"count":2,"type":"SCALAR","min":[0],"max":[1]},)"
-                             R"({"bufferView":2,"componentType":5126,"count":2,"type":"VEC3"}],)"
-                             R"("animations":[{"name":"open","samplers":[{"input":1,"output":2,"interpolation":"STEP"}],)"
-                             R"("channels":[{"sampler":0,"target":{"node":1,"path":"translation"}}],)"
-                             R"("extras":{"length":2,"loop":false,"events":[{"time":1.5,"name":"Opened"}]}}]})";
+    const std::string binary =
+        Floats({0, 0, 0, 1, 0, 0, 0, 1, 0}) + Floats({0, 1}) + Floats({1, 0, 0, 2, 0, 0});
+    const std::string json =
+        R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],)"
+        R"("nodes":[{"name":"Box","children":[1]},{"name":"Lid","mesh":0,"translation":[0.5,0,0]}],)"
+        R"("meshes":[{"primitives":[{"attributes":{"POSITION":0}}]}],)"
+        R"("buffers":[{"byteLength":68}],)"
+        R"("bufferViews":[{"buffer":0,"byteOffset":0,"byteLength":36},)"
+        R"({"buffer":0,"byteOffset":36,"byteLength":8},{"buffer":0,"byteOffset":44,"byteLength":24}],)"
+        R"("accessors":[{"bufferView":0,"componentType":5126,"count":3,"type":"VEC3","min":[0,0,0],"max":[1,1,0]},)"
+        R"({"bufferView":1,"componentType":5126,"count":2,"type":"SCALAR","min":[0],"max":[1]},)"
+        R"({"bufferView":2,"componentType":5126,"count":2,"type":"VEC3"}],)"
+        R"("animations":[{"name":"open","samplers":[{"input":1,"output":2,"interpolation":"STEP"}],)"
+        R"("channels":[{"sampler":0,"target":{"node":1,"path":"translation"}}],)"
+        R"("extras":{"length":2,"loop":false,"events":[{"time":1.5,"name":"Opened"}]}}]})";
     const auto path = std::filesystem::temp_directory_path() / "pibo-model-test" / "box.glb";
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << Glb(json, binary);
@@ -218,14 +226,15 @@ TEST_F(ModelTest, RigidPartFollowsAStepClipAndRaisesItsEvent)
     auto* animator = box->AddComponent<Animator>();
     animator->controller(controller);
     std::vector<std::string> events;
-    Subscription listening = animator->onAnimationEvent.Add([&events](const std::string& name) { events.push_back(name); });
+    Subscription listening =
+        animator->onAnimationEvent.Add([&events](const std::string& name) { events.push_back(name); });
     struct Step {
         float seconds;
         float x;
         std::size_t events;
     };
-    for (const Step& step : {Step{0.5f, -1.0f, 0}, Step{0.49f, -1.0f, 0}, Step{0.1f, -2.0f, 0}, Step{1.0f, -2.0f, 1},
-                             Step{1.0f, -2.0f, 1}}) {
+    for (const Step& step : {Step{0.5f, -1.0f, 0}, Step{0.49f, -1.0f, 0}, Step{0.1f, -2.0f, 0},
+                             Step{1.0f, -2.0f, 1}, Step{1.0f, -2.0f, 1}}) {
         animator->Evaluate(step.seconds);
         EXPECT_FLOAT_EQ(lid->localPosition().x, step.x) << "held at each key, then at the end";
         EXPECT_EQ(events.size(), step.events) << "a clip that does not loop raises its event once";
@@ -291,14 +300,17 @@ std::string DanglingAccessorGlb()
 // A node that is its own grandchild: instancing it must not loop.
 std::string CyclicGlb()
 {
-    return Glb(R"({"asset":{"version":"2.0"},"nodes":[{"children":[1]},{"children":[0]}],"scenes":[{"nodes":[0]}]})", "");
+    return Glb(
+        R"({"asset":{"version":"2.0"},"nodes":[{"children":[1]},{"children":[0]}],"scenes":[{"nodes":[0]}]})",
+        "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ModelBadFileTest,
                          ::testing::Values(BadFile{"missing", "missing.glb", ""},
                                            BadFile{"not glTF", "text.glb", "this is not a model"},
                                            BadFile{"truncated", "truncated.glb", TruncatedGlb()},
-                                           BadFile{"dangling accessor", "dangling.glb", DanglingAccessorGlb()},
+                                           BadFile{"dangling accessor", "dangling.glb",
+                                                   DanglingAccessorGlb()},
                                            BadFile{"node cycle", "cycle.glb", CyclicGlb()}));
 
 } // namespace

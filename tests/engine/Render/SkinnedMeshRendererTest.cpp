@@ -18,7 +18,15 @@ protected:
         camera->transform()->position({0.0f, 0.5f, -10.0f});
         AddSun({30, 0, 0});
         pet = Model::Load("Models/pet.glb")->Instantiate();
-        body = pet->GetComponentInChildren<SkinnedMeshRenderer>();
+        body = nullptr;
+        // The body, not the cloth models over it.
+        for (SkinnedMeshRenderer* candidate : pet->GetComponentsInChildren<SkinnedMeshRenderer>(true)) {
+            if (candidate->gameObject()->name() == "Pet") {
+                body = candidate;
+            } else {
+                candidate->gameObject()->SetActive(false); // the bare body
+            }
+        }
         ASSERT_NE(body, nullptr);
     }
 
@@ -93,7 +101,8 @@ TEST_F(SkinnedPetTest, ChestMaskHidesTheShirtRegionOnly)
     ASSERT_GT(chestBefore, 100);
 
     for (const auto& material : body->materials()) {
-        material->SetTexture("_Chest_Alpha", ProceduralTexture::MaskRect("shirt", {0.0f, 0.0f}, {0.5f, 0.5f}, 8));
+        material->SetTexture("_Chest_Alpha",
+                             ProceduralTexture::MaskRect("shirt", {0.0f, 0.0f}, {0.5f, 0.5f}, 8));
     }
     const Bitmap masked = Draw();
     Keep("pet-chest-masked");

@@ -215,6 +215,52 @@ TEST_F(RoutinesTest, RoutineStartedDuringUpdateRunsItsFirstStepAtOnceAndResumesN
     Frame(2);
     ASSERT_EQ(trace.resumedInFrames.size(), 1u);
     EXPECT_EQ(trace.resumedInFrames.front(), startedIn + 1);
+    // The ticker never ends by itself: stop it while its trace is still alive.
+    Routines::Clear();
+    EXPECT_TRUE(trace.destroyed);
+}
+
+Routine EndsInItsFirstStep(Trace* trace)
+{
+    FrameGuard guard{trace};
+    ++trace->steps;
+    co_return;
+}
+
+Routine EndsAfterAZeroLengthWait(Trace* trace)
+{
+    FrameGuard guard{trace};
+    ++trace->steps;
+    co_await Seconds{0.0f};
+    trace->ended = true;
+}
+
+TEST_F(RoutinesTest, RoutineThatEndsInItsFirstStepIsNotReadAfterItIsFreed)
+{
+    Host* host = MakeHost("host");
+    Trace trace;
+    RoutineHandle handle = Routines::Start(*host, EndsInItsFirstStep(&trace));
+    EXPECT_EQ(trace.steps, 1);
+    EXPECT_TRUE(trace.destroyed);
+    EXPECT_FALSE(handle.IsRunning());
+    handle.Stop();
+
+    // Started from inside a frame, where finished routines are swept later.
+    Trace insideFrame;
+    host->onUpdate = [&](Host& self) {
+        if (insideFrame.steps == 0) {
+            EXPECT_FALSE(Routines::Start(self, EndsInItsFirstStep(&insideFrame)).IsRunning());
+        }
+    };
+    Frame(1);
+    EXPECT_TRUE(insideFrame.destroyed);
+    host->onUpdate = nullptr;
+
+    Trace zeroWait;
+    RoutineHandle waiting = Routines::Start(*host, EndsAfterAZeroLengthWait(&zeroWait));
+    Frame(2);
+    EXPECT_TRUE(zeroWait.ended);
+    EXPECT_FALSE(waiting.IsRunning());
 }
 
 Routine DestroysItsObject(Trace* trace, Handle<Host> host)

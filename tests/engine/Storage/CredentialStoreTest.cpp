@@ -8,9 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -59,6 +66,59 @@ private:
     std::optional<std::string> saved;
 };
 
+// A session bus that takes the connection and never says a word: what a keyring stuck on an unlock
+// prompt looks like from here. Runs in the death-test child, so the hung connection cannot reach the
+// other tests. Exits 0 when every call was answered by the time-out and no poll held the frame.
+[[noreturn]] void CallsAgainstASilentBus()
+{
+    std::string path = "/tmp/pibo-silent-bus-" + std::to_string(getpid());
+    int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+    unlink(path.c_str());
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 8) != 0) {
+        std::fprintf(stderr, "could not listen on %s\n", path.c_str());
+        std::_Exit(2);
+    }
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + path).c_str(), 1);
+
+    using Clock = std::chrono::steady_clock;
+    SecretServiceCredentialStore keyring("pibo-test", std::chrono::milliseconds(300));
+    std::optional<Status> stored;
+    std::optional<std::optional<std::string>> found;
+    std::optional<Status> deleted;
+    Clock::time_point started = Clock::now();
+    keyring.Set("UserManager.Password", secret, [&](Status status) { stored = status; });
+    keyring.Get("UserManager.Password", [&](std::optional<std::string> value) { found = value; });
+    keyring.Delete("UserManager.Password", [&](Status status) { deleted = status; });
+    Clock::duration longestPoll{};
+    while ((!stored || !found || !deleted) && Clock::now() - started < std::chrono::seconds(5)) {
+        Clock::time_point before = Clock::now();
+        SecretServiceCredentialStore::Poll();
+        longestPoll = std::max(longestPoll, Clock::now() - before);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+    bool answered = stored && found && deleted;
+    bool failed = answered && !*stored && !*found && !*deleted;
+    bool quick = longestPoll < std::chrono::milliseconds(50);
+    unlink(path.c_str());
+    if (!answered || !failed || !quick || waited < 300 || keyring.pendingCalls() != 0) {
+        std::fprintf(stderr, "answered %d, failed %d, longest poll %lld us, waited %lld ms\n", answered, failed,
+                     static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(longestPoll).count()),
+                     static_cast<long long>(waited));
+        std::_Exit(1);
+    }
+    std::_Exit(0);
+}
+
+TEST(SecretServiceCredentialStore, SilentKeyringTimesOutWithoutHoldingTheFrame)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(CallsAgainstASilentBus(), testing::ExitedWithCode(0), "");
+}
+
 TEST(MemoryCredentialStore, SetsGetsAndDeletes)
 {
     MemoryCredentialStore store;
@@ -68,6 +128,12 @@ TEST(MemoryCredentialStore, SetsGetsAndDeletes)
     EXPECT_TRUE(store.Delete("UserManager.Password"));
     EXPECT_TRUE(store.Delete("UserManager.Password"));
     EXPECT_FALSE(store.Get("UserManager.Password"));
+
+    // The callback forms answer before returning.
+    bool answered = false;
+    store.Set("UserManager.Password", secret, [&](Status stored) { answered = stored.ok(); });
+    EXPECT_TRUE(answered);
+    store.Get("UserManager.Password", [&](std::optional<std::string> value) { EXPECT_EQ(value, std::string(secret)); });
 }
 
 TEST(CredentialStore, SecretNeverReachesAFileInTheClear)

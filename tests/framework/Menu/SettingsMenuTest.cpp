@@ -230,8 +230,11 @@ TEST_F(SettingsMenuTest, ExitAsksFirstAndSavesBeforeQuitting)
     message->multipleAcceptButton()->onClick().Invoke();
     Step(5);
     EXPECT_TRUE(engine::Application::isQuitting());
-    EXPECT_EQ(services->Stored(), Settings().ToText()) << "the change made in the dialog is kept";
-    EXPECT_EQ(Settings().masterVolume, 20);
+    // Quitting tore the services down with the scene: what counts is what reached the store.
+    EXPECT_FALSE(services->settings) << "the settings service is gone with the scene";
+    auto saved = SettingsData::Parse(services->Stored(), SettingsData{});
+    ASSERT_TRUE(saved) << services->Stored();
+    EXPECT_EQ(saved.value().masterVolume, 20) << "the change made in the dialog is kept";
 }
 
 TEST_F(SettingsMenuTest, LinkButtonsOpenTheirPagesAndNoStorePageOpensNothing)

@@ -33,6 +33,8 @@
 #include "framework/Menu/User/UserActivateMenu.h"
 #include "framework/Menu/User/UserDeleteMenu.h"
 #include "framework/Menu/User/UserLoginMenu.h"
+#include "framework/Management/User/UserData.h"
+#include "framework/Menu/User/UserMenu.h"
 #include "framework/Menu/User/UserPlayMenu.h"
 #include "framework/Menu/User/UserRegisterMenu.h"
 #include "framework/Menu/User/UserSendCodeMenu.h"
@@ -110,6 +112,14 @@ std::vector<Screen> Screens()
         {"UserUpdateGuestMenu", {{"", Opens<Orvalis::UserUpdateGuestMenu>()}}},
         {"UserUpdateNicknameMenu", {{"", Opens<Orvalis::UserUpdateNicknameMenu>()}}},
         {"UserUpdatePasswordMenu", {{"", Opens<Orvalis::UserUpdatePasswordMenu>()}}},
+        {"UserMenu",
+         {{"", Opens<Orvalis::UserMenu>()},
+          {"the longest nickname and a long e-mail", Opens<Orvalis::UserMenu>(), [] {
+               Orvalis::UserData user;
+               user.nickname = "a.nickname.of.thirty-two.letters";
+               user.email = "a.very.long.address.for.a.new.player@mail.example.com";
+               Orvalis::UserMenu::instance()->OnUserUpdated(user);
+           }}}},
         {"AchievementMenu", {{"", Opens<Orvalis::AchievementMenu>()}}},
         {"LoadingMenu", {{"", [] { Orvalis::Menu<Orvalis::LoadingMenu>::instance()->Open(); }}}},
         {"SettingsMenu", {{"", Opens<Orvalis::SettingsMenu>()}}},

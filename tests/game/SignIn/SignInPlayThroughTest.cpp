@@ -1,29 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Plays the game's start-up as a player would: the real house scene on the manual clock, against a real
-// pibo-backend, with touches injected at the buttons' places on a 540 x 960 screen and text typed into
-// the focused field. The credential store is the in-memory one, kept across the two starts of a test,
-// since a headless machine has no Secret Service.
+// Plays the game's start-up as a player would (HousePlayThrough): guests, registration, activation,
+// remembered sign-ins and accounts that are not active.
 
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
-#include "engine/App/Window.h"
-#include "engine/Core/LogCapture.h"
-#include "engine/Input/Input.h"
-#include "engine/Platform/Culture.h"
-#include "engine/Platform/PlatformServices.h"
-#include "engine/Platform/Screen.h"
-#include "engine/Render/Bitmap.h"
-#include "engine/Render/GLContextGeneration.h"
-#include "engine/Render/GLRenderer.h"
-#include "engine/Scene/SceneManager.h"
+#include "engine/Storage/CredentialStore.h"
 #include "engine/Storage/KeyValueStore.h"
-#include "engine/Storage/MemoryCredentialStore.h"
-#include "engine/UI/CanvasGroup.h"
-#include "engine/UI/EventSystem.h"
-#include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
-#include "framework/Management/Backend/BackendManager.h"
-#include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Management/User/UserManager.h"
 #include "framework/Menu/MessageMenu.h"
 #include "framework/Menu/NotificationMenu.h"
@@ -33,143 +16,49 @@
 #include "framework/Menu/User/UserPlayMenu.h"
 #include "framework/Menu/User/UserRegisterMenu.h"
 #include "framework/Menu/User/UserSendCodeMenu.h"
-#include "game/Game/HouseScene.h"
-#include "tests/framework/Support/LiveBackend.h"
+#include "tests/support/HousePlayThrough.h"
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <filesystem>
-#include <thread>
 
 namespace {
 
 using namespace std::chrono_literals;
 using Orvalis::MenuBase;
 
-constexpr int width = 540;
-constexpr int height = 960;
-constexpr const char* password = "Secret123";
-constexpr const char* finished = "ApplicationInitializer: start-up finished";
+// A keyring that answers a few frames later and keeps nothing, as one whose unlock prompt the player
+// dismissed.
+class RefusingKeyring final : public engine::CredentialStore {
+public:
+    using CredentialStore::Delete;
+    using CredentialStore::Get;
+    using CredentialStore::Set;
 
-class SignInPlayThrough : public ::testing::Test {
+    std::optional<std::string> Get(std::string_view) override { return std::nullopt; }
+    engine::Status Set(std::string_view, std::string_view) override
+    {
+        return engine::Status::Fail("dismissed");
+    }
+    engine::Status Delete(std::string_view) override { return engine::Status::Ok(); }
+    void Set(std::string_view, std::string_view, Done done) override
+    {
+        ++refused;
+        later =
+            engine::Application::AddPhaseHook(engine::FramePhase::Update, [this, done, frames = 3]() mutable {
+                if (--frames == 0) {
+                    later.Reset();
+                    done(engine::Status::Fail("dismissed"));
+                }
+            });
+    }
+
+    int refused = 0;
+
+private:
+    engine::Subscription later;
+};
+
+class SignInPlayThrough : public pibo::test::HousePlayThrough {
 protected:
-    static void SetUpTestSuite()
-    {
-        backend = std::make_unique<Orvalis::test::LiveBackend>("SignInPlayThrough");
-    }
-    static void TearDownTestSuite() { backend.reset(); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(backend->running());
-        ASSERT_TRUE(Orvalis::BackendManager::ChooseServer(backend->Url("")));
-        engine::Culture::SetCurrent(engine::Culture::FromName("en-US"));
-        for (std::string_view key : {Orvalis::UserManager::emailKey, Orvalis::UserManager::identifierKey}) {
-            (void)engine::KeyValueStore::Default().DeleteKey(key);
-        }
-        engine::Screen::SetSize(width, height);
-        engine::EventSystem::Install();
-        poll = engine::Application::AddPhaseHook(engine::FramePhase::Input,
-                                                 [] { engine::PlatformServices::Poll(); });
-    }
-
-    void TearDown() override
-    {
-        engine::Application::Reset();
-        engine::Input::Reset();
-        engine::EventSystem::Uninstall();
-        poll.Reset();
-        (void)Orvalis::BackendManager::ChooseServer(std::nullopt);
-        if (window != nullptr) {
-            renderer.reset();
-            window.reset();
-            engine::GLContextGeneration::Advance();
-        }
-    }
-
-    // A fresh run of the game: the house scene built as the executable builds it, with this test's
-    // credential store.
-    void Start()
-    {
-        engine::Application::Reset();
-        engine::Input::Reset();
-        log.Clear();
-        engine::SceneManager::Register(HouseScene::buildIndex, "House", [this](engine::Scene& scene) {
-            HouseScene::Build(scene, false);
-            Orvalis::UserManager::instance()->stores(engine::KeyValueStore::Default(), credentials);
-        });
-        engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
-        Frame();
-        ASSERT_EQ(&Orvalis::UserManager::instance()->credentials(), &credentials);
-    }
-
-    // One frame at 30 per second; the backend answers in real time, so each frame also gives it a moment.
-    static void Frame()
-    {
-        engine::Application::StepFrame(1.0f / 30.0f);
-        std::this_thread::sleep_for(1ms);
-    }
-
-    static bool WaitUntil(const std::function<bool()>& done, std::chrono::seconds limit = 20s)
-    {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline || engine::Application::isQuitting()) {
-                return done();
-            }
-            Frame();
-        }
-        return true;
-    }
-
-    // Open, faded in and taking touches.
-    static bool Ready(MenuBase* menu)
-    {
-        return menu != nullptr && menu->isOpen() && menu->canvasGroup()->interactable() &&
-               menu->canvasGroup()->alpha() == 1.0f;
-    }
-
-    static void WaitReady(MenuBase* menu, const char* what)
-    {
-        ASSERT_TRUE(WaitUntil([menu] { return Ready(menu); })) << what << " never became ready";
-    }
-
-    // A finger down and up at the centre of the control, as the screen sees it.
-    static void Tap(engine::Selectable* control)
-    {
-        ASSERT_NE(control, nullptr);
-        const engine::Rect area = control->rectTransform()->worldRect();
-        const engine::Vector2 centre{area.x + area.width / 2.0f, area.y + area.height / 2.0f};
-        ASSERT_TRUE(centre.x > 0 && centre.x < width && centre.y > 0 && centre.y < height) << "off screen";
-        engine::Input::InjectTouch(0, engine::TouchPhase::Began, centre);
-        Frame();
-        engine::Input::InjectTouch(0, engine::TouchPhase::Ended, centre);
-        Frame();
-    }
-
-    static void Type(engine::InputField* field, const std::string& text)
-    {
-        Tap(field);
-        ASSERT_TRUE(field->isFocused());
-        engine::Input::InjectText(text);
-        Frame();
-        EXPECT_EQ(field->text(), text);
-    }
-
-    static std::string Translate(const char* table, const char* key)
-    {
-        return Orvalis::LocalizationManager::instance()->Translate(table, key);
-    }
-
-    // The message dialog showing `key`, ready for an answer.
-    static void ExpectDialog(const char* key)
-    {
-        Orvalis::MessageMenu* dialog = Orvalis::MessageMenu::instance();
-        WaitReady(dialog, key);
-        EXPECT_EQ(dialog->messageText()->text(), Translate("Message", key));
-    }
-
     std::string Register(const std::string& email)
     {
         backend::test::Reply reply = backend->server().Post(
@@ -182,29 +71,6 @@ protected:
     {
         ASSERT_TRUE(engine::KeyValueStore::Default().SetString(Orvalis::UserManager::emailKey, email));
         ASSERT_TRUE(credentials.Set(Orvalis::UserManager::passwordKey, password));
-    }
-
-    // Draws the screen as it stands into a PNG under the suite's data directory and reads it back.
-    engine::Bitmap Screenshot(const std::string& name)
-    {
-        if (window == nullptr) {
-            engine::Result<std::unique_ptr<engine::Window>> opened = engine::Window::Open({"pibo", width, height});
-            if (!opened) {
-                ADD_FAILURE() << opened.error();
-                return engine::Bitmap();
-            }
-            window = std::move(opened).value();
-            engine::GLContextGeneration::Advance();
-            renderer = std::make_unique<engine::GLRenderer>();
-        }
-        renderer->Render();
-        const std::filesystem::path file =
-            std::filesystem::path(std::getenv("XDG_DATA_HOME")) / (name + ".png");
-        const engine::Status written = renderer->Screenshot(file);
-        EXPECT_TRUE(written) << written.error();
-        engine::Result<engine::Bitmap> image = engine::Bitmap::Load(file);
-        EXPECT_TRUE(image) << image.error();
-        return image ? std::move(image).value() : engine::Bitmap();
     }
 
     // Light label pixels on the button's face: the label was drawn, not only the face.
@@ -223,13 +89,6 @@ protected:
         EXPECT_GT(light, total / 100) << button->gameObject()->name() << " shows no label";
         EXPECT_LT(light, total / 2) << button->gameObject()->name() << " is washed out";
     }
-
-    static inline std::unique_ptr<Orvalis::test::LiveBackend> backend;
-    engine::MemoryCredentialStore credentials;
-    engine::LogCapture log;
-    engine::Subscription poll;
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::GLRenderer> renderer;
 };
 
 TEST_F(SignInPlayThrough, AGuestReachesTheEndOfStartUp)
@@ -355,6 +214,37 @@ TEST_F(SignInPlayThrough, ANewPlayerRegistersActivatesAndSignsInByItselfNextTime
     EXPECT_FALSE(asked);
     EXPECT_EQ(Orvalis::UserManager::instance()->data()->email, email);
     EXPECT_EQ(Orvalis::UserManager::instance()->data()->type, Orvalis::UserType::Player);
+}
+
+TEST_F(SignInPlayThrough, AKeyringThatKeepsNothingIsToldOnceAndSignInGoesOn)
+{
+    const std::string email = "no.keyring@example.com";
+    backend->ActiveAccount(email, password, "player");
+    RefusingKeyring refusing;
+    keyring = &refusing;
+    Orvalis::NotificationMenu* toast = nullptr;
+    for (int login = 0; login < 2; ++login) {
+        SCOPED_TRACE(login);
+        Start();
+        WaitReady(Orvalis::UserPlayMenu::instance(), "the play menu");
+        Tap(Orvalis::UserPlayMenu::instance()->loginButton());
+        Orvalis::UserLoginMenu* form = Orvalis::UserLoginMenu::instance();
+        WaitReady(form, "the login form");
+        ASSERT_TRUE(form->rememberToggle()->isOn());
+        Type(form->form().emailInputField(), email);
+        Type(form->form().passwordInputField(), password);
+        Tap(form->form().submitButton());
+        ASSERT_TRUE(WaitUntil([this] { return log.Contains(finished); }));
+        toast = Orvalis::NotificationMenu::instance();
+        bool shown = WaitUntil([toast] { return toast->isOpen(); }, 2s);
+        EXPECT_EQ(shown, login == 0) << "told on the first refusal only";
+        if (shown) {
+            EXPECT_EQ(toast->messageText()->text(),
+                      Translate("Notification", "error_password_not_remembered"));
+        }
+    }
+    EXPECT_EQ(refusing.refused, 2);
+    keyring = &credentials;
 }
 
 struct StatusCase {

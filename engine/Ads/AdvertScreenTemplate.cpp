@@ -15,11 +15,12 @@ AdvertScreen* BuildAdvertScreen(AdvertKind kind, const AdvertCopy& copy, const s
 {
     using namespace AdvertWidgets;
     GameObject* root = CreateAdvertCanvas("AdvertScreen", advertSortingOrder);
-    Transform* parent = root->transform();
 
     // The backdrop takes every touch, so nothing of the game below can be used while the advert runs.
-    Image* backdrop = CreateImage("Backdrop", parent, night);
+    // Everything else stands on it, so the advert's own words read as shown, not covered.
+    Image* backdrop = CreateImage("Backdrop", root->transform(), night);
     Stretch(backdrop->rectTransform());
+    Transform* parent = backdrop->transform();
 
     Image* badge = CreateImage("Sponsored", parent, sun);
     Place(badge->rectTransform(), {0.0f, 1.0f}, {250.0f, 72.0f}, {165.0f, -110.0f});

@@ -45,8 +45,9 @@ for side in (1, -1):
     parts.append(pm.ellipsoid(f"shine{side}", (eye_x - 0.014, -0.262, 0.753), (0.016, 0.008, 0.018), SHINE,
                               level=1))
     # Sunk into the face so only a flat blush shows, never a disc standing off the silhouette.
-    parts.append(pm.ellipsoid(f"cheek{side}", (0.15 * side, -0.206, 0.645), (0.038, 0.016, 0.024), CHEEK,
-                              level=2, rotation=(0, 0, -35 * side)))
+    # Turned to lie along the head's surface there (its normal leans about 30 degrees outwards).
+    parts.append(pm.ellipsoid(f"cheek{side}", (0.148 * side, -0.207, 0.645), (0.038, 0.011, 0.024), CHEEK,
+                              level=2, rotation=(0, 0, 30 * side)))
 # A small smile: two strokes meeting low in the middle.
 for side in (1, -1):
     parts.append(pm.limb(f"mouth{side}", (0, -0.256, 0.622), (0.038 * side, -0.252, 0.634), 0.012, MOUTH, level=2))

@@ -170,6 +170,7 @@ Envelope UserRoutes::SendCode(const FormFields& fields, const std::string& addre
     CodePurpose purpose =
         user->status == UserStatus::Active ? CodePurpose::AccountChange : CodePurpose::Activation;
     std::string code = services.codes.Issue(transaction, user->id, purpose);
+    Outbox::Record(transaction, user->email, purpose);
     if (!transaction.Commit() || !services.outbox.Send(user->email, purpose, code)) {
         return Envelope::Refuse(Refusal::Server);
     }

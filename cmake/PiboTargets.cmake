@@ -1,13 +1,26 @@
 # Helpers that turn a source folder into a target, so adding a file never means editing a list.
 
-# pibo_module(<target> <folder> [DEPS ...]): a static library from every .cpp directly in <folder>.
-# Includes are written from the repository root: #include "engine/Core/Log.h".
+# pibo_layer_includes(<target> <layer>): gives <target> the include root of one top-level folder of the
+# repository. Includes are written from the repository root ("engine/Core/Math.h"), but each layer's root
+# is a folder of the build tree that holds nothing but a link to that layer, so a target sees its own
+# layer and the layers it links, never one above it: an engine file that includes "game/..." does not
+# compile. Tests and tools, which drive several layers, include from the repository root itself.
+function(pibo_layer_includes target layer)
+  set(root ${PROJECT_BINARY_DIR}/include-roots/${layer})
+  if(NOT EXISTS ${root}/${layer})
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${layer} ${root}/${layer} SYMBOLIC)
+  endif()
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+# pibo_module(<target> <folder> [DEPS ...]): an engine library from every .cpp directly in <folder>.
 function(pibo_module target folder)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   add_library(${target} STATIC ${sources})
-  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  pibo_layer_includes(${target} engine)
+  target_link_libraries(${target} PUBLIC base ${ARG_DEPS})
 endfunction()
 
 # pibo_test_suite(<name> <folder> [DEPS ...]): one GoogleTest executable from every .cpp in <folder>,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,18 +1,49 @@
 // SPDX-License-Identifier: MIT
 #include "game/ApplicationInitializer.h"
 
+#include "base/Log.h"
 #include "engine/App/Application.h"
-#include "engine/Core/Log.h"
+#include "engine/Navigation/NavMeshAgent.h"
+#include "engine/Scene/Object.h"
+#include "engine/Scene/Transform.h"
 #include "framework/Management/Application/ApplicationManager.h"
+#include "game/Data/RoomData.h"
 #include "game/Game/PetStage.h"
+#include "game/House/House.h"
+#include "game/House/Room.h"
+#include "game/Menu/GameMenu.h"
+#include "game/Pet/Character.h"
 
 void ApplicationInitializer::Start()
 {
     engine::Application::targetFrameRate(frameRate);
     Orvalis::ApplicationManager::instance()->Initialize([] {
-        // The house scene controller's set-up runs here once it exists; until then only the pet is
-        // set up, on its stage.
+        // The house scene controller's set-up runs here once it exists; until then the pet is dressed, the
+        // status display opens, and the house is built with the pet sent to the living room.
         engine::Log::Info("ApplicationInitializer: start-up finished");
         PetStage::Setup({});
+        if (GameMenu* status = GameMenu::instance()) {
+            status->Open();
+        }
+        if (House* house = engine::Object::FindFirstObjectOfType<House>()) {
+            engine::Handle<House> built(house);
+            house->Setup([built] {
+                House* ready = built.get();
+                if (ready == nullptr) {
+                    return;
+                }
+                Character* pet = Character::instance();
+                for (Room* room : ready->rooms()) {
+                    if (room->data()->type == RoomType::Home && pet->agent() != nullptr) {
+                        (void)pet->agent()->Warp(room->spawnPoint()->position());
+                    }
+                }
+                ready->petMove([](engine::Vector3 position, float facing, House::Callback arrived) {
+                    Character::instance()->Move(MovementMode::Run, position, facing, std::move(arrived));
+                });
+                ready->SetRoom(RoomType::Home,
+                               [] { engine::Log::Info("ApplicationInitializer: the house is shown"); });
+            });
+        }
     });
 }

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The game's entry: reads the command line (CommandLine lists the options; pibo --help prints them),
 // opens the house scene and runs the application at 30 frames per second.
+#include "base/Log.h"
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/Audio/AudioDevice.h"
-#include "engine/Core/Log.h"
 #include "engine/Platform/PlatformServices.h"
 #include "engine/Render/GLRenderer.h"
+#include "engine/Render/LightRig.h"
 #include "engine/Render/RenderTestScene.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Script/Script.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     // A failed device has already fallen back to the silent one or logged why there is no sound.
     (void)engine::AudioDevice::Open();
     engine::GLRenderer renderer;
+    renderer.ambientLight(engine::LightRig::ambient);
     renderer.Attach();
     // HTTP, assets, string tables and the cloud services complete their work here, once per frame.
     engine::Subscription platformPoll =

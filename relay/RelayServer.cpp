@@ -3,7 +3,7 @@
 
 #include "relay/JoinCode.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Net/EnetLibrary.h"
 #include "engine/Net/EnetTransport.h"
 #include "engine/Net/NetReader.h"

@@ -3,7 +3,7 @@
 
 #include "relay/RelayOptions.h"
 
-#include "engine/Core/Result.h"
+#include "base/Result.h"
 
 #include <atomic>
 #include <chrono>

@@ -4,7 +4,7 @@
 #include "relay/RelayOptions.h"
 #include "relay/RelayServer.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <pthread.h>
 #include <signal.h>

@@ -3,7 +3,7 @@
 
 #include "server/User.h"
 
-#include "engine/Core/Result.h"
+#include "base/Result.h"
 
 #include <string>
 #include <string_view>

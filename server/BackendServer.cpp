@@ -20,7 +20,7 @@
 #include "server/Transaction.h"
 #include "server/UserRoutes.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <httplib.h>
 

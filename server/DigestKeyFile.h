@@ -3,7 +3,7 @@
 
 #include "server/SecretDigest.h"
 
-#include "engine/Core/Result.h"
+#include "base/Result.h"
 
 #include <filesystem>
 

@@ -3,7 +3,7 @@
 
 #include "server/FieldRules.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <sodium.h>
 

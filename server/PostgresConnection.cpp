@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "server/PostgresConnection.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <libpq-fe.h>
 

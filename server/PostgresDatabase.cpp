@@ -4,7 +4,7 @@
 #include "server/PostgresConnection.h"
 #include "server/PostgresTurn.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <libpq-fe.h>
 

@@ -4,7 +4,7 @@
 #include "server/PostgresConnection.h"
 #include "server/PostgresDatabase.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 namespace backend {
 

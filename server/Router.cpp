@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "server/Router.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <httplib.h>
 

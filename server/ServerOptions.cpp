@@ -4,7 +4,7 @@
 #include "server/Database.h"
 #include "server/DigestKeyFile.h"
 
-#include "engine/Core/Paths.h"
+#include "base/Paths.h"
 
 #include <CLI/CLI.hpp>
 

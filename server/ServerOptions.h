@@ -4,7 +4,7 @@
 #include "server/PasswordHasher.h"
 #include "server/User.h"
 
-#include "engine/Core/Result.h"
+#include "base/Result.h"
 
 #include <chrono>
 #include <filesystem>

@@ -5,7 +5,7 @@
 
 #include "server/PrivateFiles.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <sqlite3.h>
 

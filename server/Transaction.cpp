@@ -4,7 +4,7 @@
 #include "server/Database.h"
 #include "server/DatabaseTurn.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 namespace backend {
 

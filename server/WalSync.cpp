@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "server/WalSync.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -5,7 +5,7 @@
 #include "server/BackendServer.h"
 #include "server/ServerOptions.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <sodium.h>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Ads/AdMediation.h"
 
+#include "base/Log.h"
 #include "engine/Ads/AdvertScreen.h"
 #include "engine/Ads/AdvertScreenTemplate.h"
 #include "engine/Ads/BannerTemplate.h"
 #include "engine/App/Time.h"
-#include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Data/EnumNames.h"
 #include "engine/Scene/GameObject.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "engine/Ads/AdLoadOutcome.h"
-#include "engine/Core/Result.h"
 #include "engine/Data/Field.h"
 
 #include <filesystem>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Animation/Animator.h"
 
+#include "base/Log.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/App/Application.h"
 #include "engine/App/Time.h"
-#include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
 
 #include <algorithm>

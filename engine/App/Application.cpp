@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "engine/App/Application.h"
 
+#include "base/Log.h"
 #include "engine/App/Time.h"
 #include "engine/App/Window.h"
 #include "engine/Core/Dispatcher.h"
 #include "engine/Core/Event.h"
-#include "engine/Core/Log.h"
 #include "engine/Scene/SceneLoop.h"
 #include "engine/Scene/SceneManager.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/App/Window.h"
 
+#include "base/Log.h"
 #include "engine/App/WindowLayout.h"
-#include "engine/Core/Log.h"
 #include "engine/Platform/Screen.h"
 
 #include <SDL.h>

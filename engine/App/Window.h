@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Math.h"
-#include "engine/Core/Result.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Audio/AudioClip.h"
 
+#include "base/Log.h"
+#include "base/Paths.h"
 #include "engine/Audio/AudioDevice.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Paths.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Audio/AudioDevice.h"
 
+#include "base/Log.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioMixer.h"
-#include "engine/Core/Log.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Audio/AudioMixer.h"
 
+#include "base/Log.h"
 #include "engine/Audio/AudioDevice.h"
-#include "engine/Core/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Data/StringTables.h"
 
-#include "engine/Core/Log.h"
-#include "engine/Core/Paths.h"
+#include "base/Log.h"
+#include "base/Paths.h"
 #include "engine/Data/JsonRecord.h"
 
 #include <fstream>

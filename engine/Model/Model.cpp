@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Model/Model.h"
 
+#include "base/Log.h"
+#include "base/Paths.h"
 #include "engine/Animation/AnimationClip.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Paths.h"
 #include "engine/Model/GltfReader.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/MeshRenderer.h"

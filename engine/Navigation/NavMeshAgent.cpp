@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Navigation/NavMeshAgent.h"
 
+#include "base/Log.h"
 #include "engine/App/Time.h"
-#include "engine/Core/Log.h"
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Navigation/NavMeshSurface.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Navigation/NavMeshBuilder.h"
 #include "engine/Navigation/NavMeshData.h"

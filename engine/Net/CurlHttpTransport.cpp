@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Net/CurlHttpTransport.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <curl/curl.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Net/NetworkBehaviour.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Net/NetReader.h"
 #include "engine/Net/NetWriter.h"
 #include "engine/Net/NetworkLayer.h"

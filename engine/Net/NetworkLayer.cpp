@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Net/NetworkLayer.h"
 
+#include "base/Log.h"
 #include "engine/Core/Dispatcher.h"
-#include "engine/Core/Log.h"
 #include "engine/Net/NetMessage.h"
 #include "engine/Net/NetReader.h"
 #include "engine/Net/NetWriter.h"

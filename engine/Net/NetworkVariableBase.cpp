@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Net/NetworkVariableBase.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Net/NetworkBehaviour.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/Physics/Ray.h"
+#include "engine/Core/Ray.h"
 #include "engine/Physics/RaycastHit.h"
 
 #include <cstdint>

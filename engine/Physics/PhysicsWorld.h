@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/Core/Math.h"
+#include "engine/Core/Ray.h"
 #include "engine/Core/Subscription.h"
-#include "engine/Physics/Ray.h"
 #include "engine/Physics/RaycastHit.h"
 #include "engine/Scene/Handle.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Platform/AnalyticsSink.h"
 
-#include "engine/Core/Log.h"
-#include "engine/Core/Paths.h"
-#include "engine/Core/PrivateFile.h"
+#include "base/Log.h"
+#include "base/Paths.h"
+#include "base/PrivateFile.h"
 #include "engine/Data/JsonRecord.h"
 
 #include <fstream>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Platform/Culture.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <unicode/coll.h>
 #include <unicode/dtptngen.h>

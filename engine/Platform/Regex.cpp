@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Platform/Regex.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <regex>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Render/Bitmap.h"
 
-#include "engine/Core/Log.h"
-#include "engine/Core/Paths.h"
+#include "base/Log.h"
+#include "base/Paths.h"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO_WARNINGS

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/Core/Math.h"
-#include "engine/Physics/Ray.h"
+#include "engine/Core/Ray.h"
 #include "engine/Scene/Component.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Render/FontLibrary.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <SDL_ttf.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/Core/Result.h"
+#include "base/Result.h"
 
 #include <filesystem>
 #include <map>

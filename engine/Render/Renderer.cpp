@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Render/Renderer.h"
 
+#include "base/Log.h"
 #include "engine/App/Application.h"
-#include "engine/Core/Log.h"
 
 #include <stb_image_write.h>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Render/Shader.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Render/BuiltinShaders.h"
 #include "engine/Render/GLContextGeneration.h"
 

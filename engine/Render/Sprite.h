@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "engine/Core/Math.h"
-#include "engine/Core/Result.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Render/SpriteLibrary.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Render/Sprite.h"
 
 #include <map>

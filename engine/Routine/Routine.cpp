@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Routine/Routine.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Routine/RoutineTask.h"
 
 #include <exception>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Routine/Routines.h"
 
+#include "base/Log.h"
 #include "engine/App/Application.h"
 #include "engine/App/Time.h"
-#include "engine/Core/Log.h"
 #include "engine/Routine/RoutineTask.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/GameObject.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Scene/World.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Script/Script.h"
 
+#include "base/Log.h"
+#include "base/Paths.h"
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/App/Time.h"
 #include "engine/App/Window.h"
-#include "engine/Core/Log.h"
-#include "engine/Core/Paths.h"
 #include "engine/Input/Input.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Scene/GameObject.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Storage/DeviceIdentifier.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Storage/KeyValueStore.h"
 
 #include <sodium.h>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Storage/KeyValueStore.h"
 
-#include "engine/Core/Log.h"
-#include "engine/Core/Paths.h"
-#include "engine/Core/PrivateFile.h"
+#include "base/Log.h"
+#include "base/Paths.h"
+#include "base/PrivateFile.h"
 
 #include <sqlite3.h>
 

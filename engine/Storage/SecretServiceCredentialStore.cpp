@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Storage/SecretServiceCredentialStore.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <libsecret/secret.h>
 

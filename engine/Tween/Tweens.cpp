@@ -3,15 +3,10 @@
 
 #include "engine/App/Application.h"
 #include "engine/App/Time.h"
-#include "engine/Render/Camera.h"
 #include "engine/Tween/PositionTween.h"
 #include "engine/Tween/RotationTween.h"
 #include "engine/Tween/ScaleTween.h"
 #include "engine/Tween/Sequence.h"
-#include "engine/UI/CanvasGroup.h"
-#include "engine/UI/Graphic.h"
-#include "engine/UI/Image.h"
-#include "engine/UI/RectTransform.h"
 
 #include <vector>
 
@@ -119,43 +114,6 @@ TweenHandle Tweens::Scale(Handle<Transform> target, float to, float duration)
 TweenHandle Tweens::ShakePosition(Handle<Transform> target, ShakeTween::Settings settings)
 {
     return Start(std::make_unique<ShakeTween>(target, settings), settings.duration).SetEase(Ease::Linear);
-}
-
-TweenHandle Tweens::Zoom(Camera* camera, float size, float duration)
-{
-    return To(camera, &Camera::orthographicSize, &Camera::orthographicSize, size, duration);
-}
-
-TweenHandle Tweens::MoveAnchored(RectTransform* rect, Vector2 to, float duration)
-{
-    return To(rect, &RectTransform::anchoredPosition, &RectTransform::anchoredPosition, to, duration);
-}
-
-TweenHandle Tweens::Fade(CanvasGroup* group, float alpha, float duration)
-{
-    return To(group, &CanvasGroup::alpha, &CanvasGroup::alpha, alpha, duration);
-}
-
-TweenHandle Tweens::Fade(Graphic* graphic, float alpha, float duration)
-{
-    return To<Graphic, float>(
-        graphic, [](Graphic& target) { return target.color().a; },
-        [](Graphic& target, float value) {
-            Color color = target.color();
-            color.a = value;
-            target.color(color);
-        },
-        alpha, duration);
-}
-
-TweenHandle Tweens::Fill(Image* image, float amount, float duration)
-{
-    return To(image, &Image::fillAmount, &Image::fillAmount, amount, duration);
-}
-
-TweenHandle Tweens::Tint(Graphic* graphic, Color to, float duration)
-{
-    return To(graphic, &Graphic::color, &Graphic::color, to, duration);
 }
 
 Tweens::Entry* Tweens::Find(std::uint64_t id)

@@ -17,12 +17,6 @@
 
 namespace engine {
 
-class Camera;
-class CanvasGroup;
-class Graphic;
-class Image;
-class RectTransform;
-
 // The running tweens of the game, updated once per frame in the application's tween phase (after the
 // routines), in start order, by the frame's game time. Each tween reads its start value when its delay
 // is over, at its first update. A tween started during the tween phase (from a completion, say) first
@@ -30,7 +24,8 @@ class RectTransform;
 // Tweens that name no easing use Easing::defaultEase, shakes Linear.
 class Tweens {
 public:
-    // Starts any tween kind; the named kinds below are shorthands for this.
+    // Starts any tween kind; the named kinds below are shorthands for this, and so are the ones beside
+    // the classes they animate (UITweens, CameraTweens).
     static TweenHandle Start(std::unique_ptr<Tween> kind, float duration);
 
     static TweenHandle Move(Handle<Transform> target, Vector3 to, float duration);
@@ -44,15 +39,6 @@ public:
     static TweenHandle Scale(Handle<Transform> target, Vector3 to, float duration);
     static TweenHandle Scale(Handle<Transform> target, float to, float duration);
     static TweenHandle ShakePosition(Handle<Transform> target, ShakeTween::Settings settings);
-
-    // The camera's orthographic size.
-    static TweenHandle Zoom(Camera* camera, float size, float duration);
-    static TweenHandle MoveAnchored(RectTransform* rect, Vector2 to, float duration);
-    static TweenHandle Fade(CanvasGroup* group, float alpha, float duration);
-    // The alpha of the graphic's colour; the other channels are left to whoever else changes them.
-    static TweenHandle Fade(Graphic* graphic, float alpha, float duration);
-    static TweenHandle Fill(Image* image, float amount, float duration);
-    static TweenHandle Tint(Graphic* graphic, Color to, float duration);
 
     // Any property of any component, through its getter and setter:
     //   Tweens::To(light, &Light::intensity, &Light::intensity, 2.0f, 0.5f)

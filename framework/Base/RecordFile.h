@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/Core/Log.h"
-#include "engine/Core/Result.h"
+#include "base/Log.h"
+#include "base/Result.h"
 #include "engine/Data/JsonRecord.h"
 
 #include <fmt/ranges.h>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Base/Request.h"
 
+#include "base/Log.h"
 #include "engine/Core/Dispatcher.h"
-#include "engine/Core/Log.h"
 #include "engine/Data/JsonRecord.h"
 #include "engine/Net/FormEncoding.h"
 #include "engine/Net/HttpClient.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Base/UnlockableEntityData.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "framework/Base/UnlockableEntityAsset.h"
 #include "framework/Management/Achievement/AchievementManager.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Menu/Content.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/RectTransform.h"
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Menu/MenuBase.h"
 
+#include "base/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/RectTransform.h"
-#include "engine/Core/Log.h"
 #include "framework/Menu/ValueFade.h"
 
 #include <cxxabi.h>

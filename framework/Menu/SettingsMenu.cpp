@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Menu/SettingsMenu.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Core/Numeric.h"
 #include "engine/Platform/Platform.h"
 #include "engine/Platform/QualitySettings.h"

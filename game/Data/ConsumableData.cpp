@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Data/ConsumableData.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "game/Data/ConsumableAsset.h"
 #include "game/Management/GameManager.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Data/EventAsset.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Data/JsonRecord.h"
 #include "engine/Platform/LocalClock.h"
 

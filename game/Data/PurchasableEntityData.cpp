@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Data/PurchasableEntityData.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "game/Data/PurchasableEntityAsset.h"
 #include "game/Management/GameManager.h"
 #include "game/Management/LevelManager.h"

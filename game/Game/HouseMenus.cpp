@@ -6,22 +6,25 @@
 #include "framework/Menu/AchievementMenuTemplate.h"
 #include "framework/Menu/AchievementNotificationMenuTemplate.h"
 #include "framework/Menu/InitialLoadingMenuTemplate.h"
-#include "framework/Menu/LoadingMenuTemplate.h"
 #include "framework/Menu/MenuWidgets.h"
 #include "framework/Menu/MessageMenuTemplate.h"
 #include "framework/Menu/NotificationMenuTemplate.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
+#include "game/Menu/StatusDisplayTemplates.h"
 
 engine::Canvas* HouseMenus::Build()
 {
     engine::Canvas* canvas = Orvalis::MenuWidgets::CreateCanvas("MenuCanvas");
     engine::Transform* menus = canvas->transform();
     Orvalis::BuildInitialLoadingMenu(menus);
+    // The status display lies under every screen and dialog that opens over the house.
+    StatusDisplayTemplates::BuildGameMenu(menus);
     Orvalis::BuildUserMenus(menus);
     Orvalis::BuildAchievementMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
-    Orvalis::BuildLoadingMenu(menus);
+    StatusDisplayTemplates::BuildWhiteScreen(menus);
+    StatusDisplayTemplates::BuildLoadingMenu(menus);
     Orvalis::BuildMessageMenu(menus);
     Orvalis::BuildSettingsMenu(menus);
     Orvalis::BuildNotificationMenu(menus);

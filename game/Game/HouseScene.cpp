@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game/HouseScene.h"
+#include "game/House/CameraController.h"
+#include "game/House/HouseTemplate.h"
+#include "game/Pet/CharacterStateScreen.h"
+#include "game/Pet/CharacterTemplate.h"
+#include "game/Pet/PetModelTemplate.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Data/AssetCatalogue.h"
+#include "engine/Render/Camera.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/Object.h"
 #include "engine/Scene/SceneManager.h"
+#include "engine/Scene/Template.h"
 #include "engine/Scene/Transform.h"
 #include "framework/Base/InitializableObject.h"
 #include "framework/Management/Application/ApplicationManager.h"
@@ -12,7 +20,6 @@
 #include "framework/Management/Interface/InterfaceManager.h"
 #include "game/ApplicationInitializer.h"
 #include "game/Game/HouseMenus.h"
-#include "game/Game/PetStage.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
 #include "game/Management/AchievementReward.h"
@@ -38,7 +45,8 @@ Orvalis::ApplicationAsset LoadApplicationAsset()
 std::vector<EventAsset> LoadEventAssets()
 {
     std::vector<EventAsset> definitions;
-    engine::Result<std::vector<engine::Asset>> assets = engine::AssetCatalogue::Default().LoadNow("EventAsset");
+    engine::Result<std::vector<engine::Asset>> assets =
+        engine::AssetCatalogue::Default().LoadNow("EventAsset");
     if (!assets) {
         engine::Log::Error("HouseScene: the seasonal events could not be read ({}); no event is in force",
                            assets.error());
@@ -50,6 +58,23 @@ std::vector<EventAsset> LoadEventAssets()
     return definitions;
 }
 
+// The house, then the pet at the living room's spawn point, seen by the house camera; it walks once
+// the house has baked its navigation mesh.
+void BuildHouseWithPet()
+{
+    HouseTemplate::Build();
+    PetModelTemplate::Register();
+    CharacterTemplate::Register();
+    engine::GameObject* pet =
+        engine::Object::Instantiate(engine::Template::Find(CharacterTemplate::templateName), nullptr);
+    pet->transform()->position({0.0f, 0.0f, -1.0f});
+    engine::Camera* camera = CameraController::instance()->cameraObject();
+    if (auto* bubble = pet->GetComponentInChildren<CharacterStateScreen>();
+        bubble != nullptr && camera != nullptr) {
+        bubble->cameraTransform(camera->transform());
+    }
+}
+
 } // namespace
 
 void HouseScene::Build(engine::Scene& scene, bool holdStartup)
@@ -57,7 +82,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     (void)scene; // objects made while the builder runs go into the scene being built
 
     HouseMenus::Build();
-    PetStage::Build();
+    BuildHouseWithPet();
 
     std::vector<engine::Handle<Orvalis::InitializableObject>> initializables;
     const auto hold = [&initializables] {
@@ -84,7 +109,8 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
         hold();
     }
 
-    auto* application = engine::GameObject::Create("ApplicationManager")->AddComponent<Orvalis::ApplicationManager>();
+    auto* application =
+        engine::GameObject::Create("ApplicationManager")->AddComponent<Orvalis::ApplicationManager>();
     application->applicationData(LoadApplicationAsset());
     application->initializables(std::move(initializables));
 

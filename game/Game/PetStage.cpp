@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game/PetStage.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Navigation/NavMeshSource.h"
 #include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Render/Camera.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game/StartupHold.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 void StartupHold::Initialize(Callback callback)
 {

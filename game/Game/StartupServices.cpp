@@ -5,6 +5,7 @@
 #include "framework/Management/Achievement/AchievementManager.h"
 #include "framework/Management/Advertisement/AdvertisementManager.h"
 #include "framework/Management/Audio/AudioManagerTemplate.h"
+#include "framework/Management/Avatar/AvatarManager.h"
 #include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Management/Settings/SettingsManager.h"
 #include "framework/Management/Status/StatusManager.h"
@@ -18,17 +19,22 @@
 std::vector<StartupService> StartupServices()
 {
     return {
-        {"LocalizationManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::LocalizationManager>(); }},
+        {"LocalizationManager",
+         [](engine::GameObject& object) { object.AddComponent<Orvalis::LocalizationManager>(); }},
         // The settings apply the stored language and volumes through the two services before them.
         {"AudioManager", [](engine::GameObject& object) { Orvalis::BuildAudioManager(object); }},
-        {"SettingsManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::SettingsManager>(); }},
+        {"SettingsManager",
+         [](engine::GameObject& object) { object.AddComponent<Orvalis::SettingsManager>(); }},
         // The status gate comes once the stored language is in force, so its stop messages read in it,
         // and before anything else talks to the backend.
         {"StatusManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StatusManager>(); }},
         // Signing in needs a reachable, current backend, and its play menu opens the settings dialog.
         {"UserManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::UserManager>(); }},
         // Sends the user's token; before the avatars and catalogues, whose locked items look it up.
-        {"AchievementManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::AchievementManager>(); }},
+        {"AchievementManager",
+         [](engine::GameObject& object) { object.AddComponent<Orvalis::AchievementManager>(); }},
+        // Locked avatars look their achievement up while built.
+        {"AvatarManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::AvatarManager>(); }},
         // The catalogue of stored records is the signed-in user's: after the sign-in.
         {"StorageManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
         // Needs nothing but the device; the game's screens ask it for adverts only after start-up.

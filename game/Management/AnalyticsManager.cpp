@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Management/AnalyticsManager.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 
 #include <algorithm>
 #include <utility>

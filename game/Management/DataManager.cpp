@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Management/DataManager.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Platform/Culture.h"
 #include "engine/Scene/Handle.h"

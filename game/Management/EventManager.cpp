@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Management/EventManager.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Platform/LocalClock.h"
 
 void EventManager::eventAssets(const std::vector<EventAsset>& definitions)

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "game/Management/GameManager.h"
 
+#include "base/Log.h"
 #include "engine/App/Application.h"
 #include "engine/App/Time.h"
-#include "engine/Core/Log.h"
 #include "engine/Core/Numeric.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Scene/Handle.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Management/LevelManager.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "framework/Management/Achievement/AchievementManager.h"
 #include "game/Management/GameManager.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/Management/TimeManager.h"
 
+#include "base/Log.h"
 #include "engine/App/Time.h"
-#include "engine/Core/Log.h"
 #include "engine/Platform/LocalClock.h"
 #include "engine/Storage/KeyValueStore.h"
 #include "game/Data/GameDate.h"

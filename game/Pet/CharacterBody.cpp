@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Pet/CharacterBody.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Data/EnumNames.h"
 #include "engine/Model/Model.h"
 #include "engine/Render/Material.h"

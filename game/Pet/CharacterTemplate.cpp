@@ -70,8 +70,7 @@ void NeedBubble(engine::Transform* parent)
     auto* rect = static_cast<engine::RectTransform*>(canvasObject->transform());
     rect->sizeDelta({100.0f, 100.0f});
     rect->localPosition({0.0f, 1.3f, 0.0f});
-    // 100 canvas units over 0.32 world units: big enough to read over a pet seen across a room.
-    rect->localScale(engine::Vector3(0.0032f));
+    rect->localScale(engine::Vector3(CharacterTemplate::bubbleScale));
     canvasObject->AddComponent<engine::Canvas>()->renderMode(engine::RenderMode::WorldSpace);
     canvasObject->AddComponent<engine::Image>()->sprite(BubbleSprite());
 

@@ -14,6 +14,9 @@ class Transform;
 class CharacterTemplate {
 public:
     static constexpr const char* templateName = "Character";
+    // The need bubble's full scale: 100 canvas units over 0.32 world units, big enough to read over a
+    // pet seen across a room.
+    static constexpr float bubbleScale = 0.0032f;
 
     static engine::GameObject* Build(engine::Transform* parent);
     static void Register();

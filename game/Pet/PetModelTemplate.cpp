@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "game/Pet/PetModelTemplate.h"
 
+#include "base/Log.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Audio/AudioClip.h"
-#include "engine/Core/Log.h"
 #include "engine/Data/EnumNames.h"
 #include "engine/Model/Model.h"
 #include "engine/Render/ProceduralTexture.h"

@@ -6,10 +6,10 @@
 // screen and text typed into the focused field. The credential store is an in-memory one (or the test's
 // own `keyring`), kept across the starts of a test, since a headless machine has no Secret Service.
 
+#include "base/LogCapture.h"
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/App/Window.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Input/Input.h"
 #include "engine/Platform/Culture.h"
 #include "engine/Platform/PlatformServices.h"

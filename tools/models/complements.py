@@ -127,33 +127,32 @@ def glasses(prefab, lens_colour, frame_colour, filled):
 
 
 def mask():
+    """A domino mask: a wide, flat ring round each eye joined over the nose, with pointed wings, so
+    the pet's own eyes still look out through it."""
     pm.reset_scene()
-    purple = pm.material("Mask", PINK)
+    pink = pm.material("Mask", PINK)
     trim = pm.material("Mask_Trim", GOLD, roughness=0.3)
-    band = pm.ellipsoid("band", (0, -0.01, 0.0), (0.22, 0.03, 0.075), purple, level=3)
-    holes = []
+    parts = []
     for side in (1, -1):
-        bpy.ops.mesh.primitive_uv_sphere_add(radius=1.0, location=(0.1 * side, -0.02, 0.0))
-        hole = bpy.context.active_object
-        hole.scale = (0.052, 0.2, 0.045)
-        holes.append(hole)
-    for hole in holes:
-        cut = band.modifiers.new("Hole", "BOOLEAN")
-        cut.operation = "DIFFERENCE"
-        cut.object = hole
-        pm.apply_modifiers(band)
-        bpy.data.objects.remove(hole)
-    tips = [pm.ellipsoid(f"tip{side}", (0.215 * side, -0.0, 0.05), (0.03, 0.015, 0.03), trim) for side in (1, -1)]
-    save("complement_face_mask", [band] + tips)
+        ring = torus(f"ring{side}", 0.072, 0.03, (0.1 * side, -0.02, 0.0), pink, rotation=(90, 0, 0))
+        ring.scale = (1.0, 0.5, 0.8)
+        bpy.context.view_layer.objects.active = ring
+        bpy.ops.object.transform_apply(scale=True)
+        parts.append(ring)
+        parts.append(pm.ellipsoid(f"wing{side}", (0.19 * side, -0.01, 0.035), (0.05, 0.02, 0.032), pink, level=2,
+                                  rotation=(0, 30 * side, 0)))
+        parts.append(pm.ellipsoid(f"tip{side}", (0.225 * side, -0.0, 0.06), (0.026, 0.014, 0.026), trim))
+    parts.append(pm.limb("bridge", (-0.03, -0.035, 0.02), (0.03, -0.035, 0.02), 0.02, pink))
+    save("complement_face_mask", parts)
 
 
 def backpack():
     pm.reset_scene()
     bag = pm.material("Backpack", GREEN)
     detail = pm.material("Backpack_Pocket", YELLOW)
-    body = pm.rounded_box("bag", (0.26, 0.13, 0.27), (0, 0.08, -0.02), bag, bevel_share=0.2, segments=3)
-    pocket = pm.rounded_box("pocket", (0.17, 0.05, 0.11), (0, 0.16, -0.08), detail, bevel_share=0.25, segments=3)
-    flap = pm.ellipsoid("flap", (0, 0.1, 0.1), (0.13, 0.075, 0.04), bag)
+    body = pm.rounded_box("bag", (0.26, 0.13, 0.27), (0, 0.08, 0.02), bag, bevel_share=0.2, segments=3)
+    pocket = pm.rounded_box("pocket", (0.17, 0.05, 0.11), (0, 0.16, -0.04), detail, bevel_share=0.25, segments=3)
+    flap = pm.ellipsoid("flap", (0, 0.1, 0.14), (0.13, 0.075, 0.04), bag)
     save("complement_back_backpack", [body, pocket, flap])
 
 
@@ -190,11 +189,12 @@ def wings():
     tip = pm.material("Wings_Tip", "#8CCBE6")
     parts = []
     for side in (1, -1):
-        parts.append(pm.ellipsoid(f"wing{side}", (0.2 * side, 0.06, 0.07), (0.21, 0.035, 0.14), feather, level=3,
-                                  rotation=(0, -25 * side, -20 * side)))
-        parts.append(pm.ellipsoid(f"tip{side}", (0.36 * side, 0.1, 0.16), (0.09, 0.03, 0.065), tip, level=2,
-                                  rotation=(0, -25 * side, -20 * side)))
-    parts.append(pm.ellipsoid("root", (0, 0.02, 0.03), (0.05, 0.03, 0.05), feather))
+        # Raised and swept up from the shoulder blades, so they show over the shoulders from the front.
+        parts.append(pm.ellipsoid(f"wing{side}", (0.19 * side, 0.07, 0.16), (0.21, 0.035, 0.13), feather, level=3,
+                                  rotation=(0, -38 * side, -20 * side)))
+        parts.append(pm.ellipsoid(f"tip{side}", (0.33 * side, 0.11, 0.28), (0.09, 0.03, 0.065), tip, level=2,
+                                  rotation=(0, -38 * side, -20 * side)))
+    parts.append(pm.ellipsoid("root", (0, 0.02, 0.08), (0.05, 0.03, 0.05), feather))
     save("complement_back_wings", parts)
 
 

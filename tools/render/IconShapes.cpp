@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "tools/render/IconShapes.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/PrimitiveMesh.h"
@@ -51,7 +51,10 @@ MeshRenderer* Part(Transform* parent, std::shared_ptr<Mesh> mesh, Color color, V
     return renderer;
 }
 
-std::shared_ptr<Mesh> Ball() { return PrimitiveMesh::Sphere(0.5f, 32, 20); }
+std::shared_ptr<Mesh> Ball()
+{
+    return PrimitiveMesh::Sphere(0.5f, 32, 20);
+}
 
 void Apple(Transform* at)
 {
@@ -74,7 +77,8 @@ void Carrot(Transform* at)
 {
     Part(at, PrimitiveMesh::Cone(0.22f, 1.1f), Hex(Orange), {0, 0.35f, 0}, {0, 0, 115});
     for (int i = -1; i <= 1; ++i) {
-        Part(at, PrimitiveMesh::Capsule(0.05f, 0.45f), Hex(Green), {-0.55f, 0.68f + 0.02f * static_cast<float>(i), 0},
+        Part(at, PrimitiveMesh::Capsule(0.05f, 0.45f), Hex(Green),
+             {-0.55f, 0.68f + 0.02f * static_cast<float>(i), 0},
              {0, 0, 25.0f + 25.0f * static_cast<float>(i)});
     }
 }
@@ -84,7 +88,8 @@ void Soup(Transform* at)
     Part(at, PrimitiveMesh::Cylinder(0.55f, 0.42f, 40), Hex(Blue), {0, 0.25f, 0});
     Part(at, PrimitiveMesh::Cylinder(0.4f, 0.12f, 40), Hex(Blue), {0, 0.04f, 0});
     Part(at, PrimitiveMesh::Cylinder(0.5f, 0.04f, 40), Hex(Orange), {0, 0.45f, 0});
-    for (const Vector3& bit : {Vector3(0.15f, 0.48f, 0.1f), Vector3(-0.2f, 0.48f, -0.05f), Vector3(0.0f, 0.48f, -0.25f)}) {
+    for (const Vector3& bit :
+         {Vector3(0.15f, 0.48f, 0.1f), Vector3(-0.2f, 0.48f, -0.05f), Vector3(0.0f, 0.48f, -0.25f)}) {
         Part(at, Ball(), Hex(Green), bit, {}, Vector3(0.12f));
     }
     Part(at, PrimitiveMesh::Capsule(0.04f, 0.8f), Hex(0xC0C4CC), {0.3f, 0.7f, -0.1f}, {0, 0, -40});
@@ -97,7 +102,8 @@ void Pizza(Transform* at)
     for (int i = 0; i < 6; ++i) {
         const float angle = static_cast<float>(i) * 1.047f + 0.3f;
         const float radius = i % 2 == 0 ? 0.36f : 0.22f;
-        Part(at, PrimitiveMesh::Cylinder(0.1f, 0.04f), Hex(Red), {radius * std::cos(angle), 0.15f, radius * std::sin(angle)});
+        Part(at, PrimitiveMesh::Cylinder(0.1f, 0.04f), Hex(Red),
+             {radius * std::cos(angle), 0.15f, radius * std::sin(angle)});
     }
 }
 
@@ -117,8 +123,8 @@ void Bar(Transform* at, unsigned color)
 
 void Bubbles(Transform* at, int count, float height)
 {
-    const Vector3 places[] = {{-0.3f, 0.0f, 0.1f}, {0.25f, 0.1f, 0.0f}, {0.0f, 0.25f, 0.2f}, {-0.1f, 0.45f, -0.1f},
-                              {0.35f, 0.4f, 0.15f}, {-0.4f, 0.35f, -0.05f}};
+    const Vector3 places[] = {{-0.3f, 0.0f, 0.1f},   {0.25f, 0.1f, 0.0f},  {0.0f, 0.25f, 0.2f},
+                              {-0.1f, 0.45f, -0.1f}, {0.35f, 0.4f, 0.15f}, {-0.4f, 0.35f, -0.05f}};
     const float sizes[] = {0.32f, 0.26f, 0.2f, 0.24f, 0.14f, 0.16f};
     for (int i = 0; i < count && i < 6; ++i) {
         Part(at, Ball(), Hex(i % 2 == 0 ? 0xD8F0F7 : 0xB7E3F0), places[i] + Vector3(0.0f, height, 0.0f), {},
@@ -144,8 +150,9 @@ void LavenderSoap(Transform* at)
     Bar(at, Lavender);
     Part(at, PrimitiveMesh::Capsule(0.03f, 0.8f), Hex(Green), {0.05f, 0.48f, 0.1f}, {0, 0, 70});
     for (int i = 0; i < 5; ++i) {
-        Part(at, Ball(), Hex(0x8E6CC8), {-0.25f + 0.1f * static_cast<float>(i), 0.5f + 0.03f * static_cast<float>(i), 0.1f},
-             {}, Vector3(0.12f));
+        Part(at, Ball(), Hex(0x8E6CC8),
+             {-0.25f + 0.1f * static_cast<float>(i), 0.5f + 0.03f * static_cast<float>(i), 0.1f}, {},
+             Vector3(0.12f));
     }
 }
 
@@ -158,8 +165,10 @@ void Coins(Transform* at, int count)
         const int height = 2 + (s % 2 == 0 ? stacks : stacks - 1);
         for (int c = 0; c < height; ++c) {
             const float y = 0.06f + 0.13f * static_cast<float>(c);
-            Part(at, PrimitiveMesh::Cylinder(0.3f, 0.11f, 40), Hex(Yellow), places[s] + Vector3(0.01f * static_cast<float>(c % 3), y, 0));
-            Part(at, PrimitiveMesh::Cylinder(0.22f, 0.115f, 40), Hex(0xE0A92E), places[s] + Vector3(0.01f * static_cast<float>(c % 3), y + 0.003f, 0));
+            Part(at, PrimitiveMesh::Cylinder(0.3f, 0.11f, 40), Hex(Yellow),
+                 places[s] + Vector3(0.01f * static_cast<float>(c % 3), y, 0));
+            Part(at, PrimitiveMesh::Cylinder(0.22f, 0.115f, 40), Hex(0xE0A92E),
+                 places[s] + Vector3(0.01f * static_cast<float>(c % 3), y + 0.003f, 0));
         }
     }
 }
@@ -168,8 +177,39 @@ void Note(Transform* at, unsigned color)
 {
     Part(at, Ball(), Hex(color), {-0.2f, 0.22f, 0}, {0, 0, 25}, {0.5f, 0.36f, 0.36f});
     Part(at, PrimitiveMesh::RoundedBox({0.1f, 1.0f, 0.1f}, 0.04f), Hex(color), {0.02f, 0.7f, 0});
-    Part(at, PrimitiveMesh::RoundedBox({0.36f, 0.1f, 0.1f}, 0.04f), Hex(color), {0.17f, 1.12f, 0}, {0, 0, -35});
-    Part(at, PrimitiveMesh::RoundedBox({0.3f, 0.1f, 0.1f}, 0.04f), Hex(color), {0.16f, 0.95f, 0}, {0, 0, -35});
+    Part(at, PrimitiveMesh::RoundedBox({0.36f, 0.1f, 0.1f}, 0.04f), Hex(color), {0.17f, 1.12f, 0},
+         {0, 0, -35});
+    Part(at, PrimitiveMesh::RoundedBox({0.3f, 0.1f, 0.1f}, 0.04f), Hex(color), {0.16f, 0.95f, 0},
+         {0, 0, -35});
+}
+
+// The pet's needs, as its bubble shows them.
+void Heart(Transform* at)
+{
+    for (float side : {-1.0f, 1.0f}) {
+        Part(at, Ball(), Hex(Red), {0.22f * side, 0.68f, 0}, {}, Vector3(0.6f, 0.6f, 0.42f));
+    }
+    Part(at, PrimitiveMesh::RoundedBox({0.6f, 0.6f, 0.42f}, 0.05f), Hex(Red), {0, 0.44f, 0}, {0, 0, 45});
+}
+
+void BeachBall(Transform* at)
+{
+    Part(at, Ball(), Hex(Cream), {0, 0.5f, 0}, {}, Vector3(0.95f));
+    Part(at, PrimitiveMesh::Cylinder(0.48f, 0.2f, 40), Hex(Red), {0, 0.5f, 0});
+    Part(at, PrimitiveMesh::Cylinder(0.48f, 0.2f, 40), Hex(Blue), {0, 0.5f, 0}, {90, 0, 0});
+    Part(at, PrimitiveMesh::Cylinder(0.48f, 0.2f, 40), Hex(Yellow), {0, 0.5f, 0}, {0, 0, 90});
+}
+
+void Bolt(Transform* at)
+{
+    // A zigzag: two slanted strokes joined by a crossbar, pointed at the bottom.
+    Part(at, PrimitiveMesh::RoundedBox({0.26f, 0.5f, 0.16f}, 0.03f), Hex(Yellow), {0.12f, 0.86f, 0},
+         {0, 0, -24});
+    Part(at, PrimitiveMesh::RoundedBox({0.6f, 0.18f, 0.16f}, 0.03f), Hex(Yellow), {0.0f, 0.58f, 0},
+         {0, 0, 8});
+    Part(at, PrimitiveMesh::RoundedBox({0.22f, 0.46f, 0.16f}, 0.03f), Hex(Yellow), {-0.1f, 0.32f, 0},
+         {0, 0, -24});
+    Part(at, PrimitiveMesh::Cone(0.11f, 0.22f, 24), Hex(Yellow), {-0.21f, 0.06f, 0}, {180, 0, -24});
 }
 
 void Tile(Transform* at, const std::string& texture, bool standing)
@@ -186,18 +226,27 @@ void Tile(Transform* at, const std::string& texture, bool standing)
 
 } // namespace
 
-GameObject* IconShapes::Build(const std::string& shape, const std::string& texture, int count, Transform* parent)
+GameObject* IconShapes::Build(const std::string& shape, const std::string& texture, int count,
+                              Transform* parent)
 {
     static const std::map<std::string, std::function<void(Transform*)>> builders = {
-        {"apple", Apple},           {"bread", Bread},
-        {"carrot", Carrot},         {"soup", Soup},
-        {"pizza", Pizza},           {"cake", Cake},
-        {"soap", Soap},             {"bubbles", BubbleBath},
-        {"lavender", LavenderSoap}, {"note_orange", [](Transform* t) { Note(t, Orange); }},
+        {"apple", Apple},
+        {"bread", Bread},
+        {"carrot", Carrot},
+        {"soup", Soup},
+        {"pizza", Pizza},
+        {"cake", Cake},
+        {"soap", Soap},
+        {"bubbles", BubbleBath},
+        {"lavender", LavenderSoap},
+        {"note_orange", [](Transform* t) { Note(t, Orange); }},
         {"note_blue", [](Transform* t) { Note(t, Blue); }},
         {"note_green", [](Transform* t) { Note(t, Green); }},
         {"note_pink", [](Transform* t) { Note(t, Pink); }},
         {"note_navy", [](Transform* t) { Note(t, Navy); }},
+        {"heart", Heart},
+        {"beach_ball", BeachBall},
+        {"bolt", Bolt},
     };
     GameObject* root = GameObject::Create(shape, parent);
     if (shape == "coins") {

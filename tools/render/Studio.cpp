@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "tools/render/Studio.h"
 
+#include "base/Log.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/App/Application.h"
 #include "engine/App/Window.h"
-#include "engine/Core/Log.h"
 #include "engine/Model/Model.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/GLContextGeneration.h"
@@ -167,6 +167,24 @@ Bitmap Shrink(const Bitmap& large, int factor)
     return small;
 }
 
+// Clears what lies outside the circle inscribed in the picture, with a one-pixel soft edge.
+void CutRound(Bitmap& image)
+{
+    const float radius = static_cast<float>(std::min(image.width(), image.height())) * 0.5f;
+    const float cx = static_cast<float>(image.width()) * 0.5f;
+    const float cy = static_cast<float>(image.height()) * 0.5f;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const float distance =
+                std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy);
+            const float cover = std::clamp(radius - distance, 0.0f, 1.0f);
+            Color32 pixel = image.Get(x, y);
+            pixel.a = static_cast<std::uint8_t>(std::lround(static_cast<float>(pixel.a) * cover));
+            image.Set(x, y, pixel);
+        }
+    }
+}
+
 } // namespace
 
 Studio::Studio(std::unique_ptr<Window> opened, std::unique_ptr<GLRenderer> drawing)
@@ -226,18 +244,20 @@ Result<Bitmap> Studio::Draw(const Shot& shot)
     if (bounds.empty()) {
         return Result<Bitmap>::Fail("nothing to draw");
     }
-    const Vector3 centre = (bounds.low + bounds.high) * 0.5f;
+    const bool portrait = shot.frameRadius > 0.0f;
+    const Vector3 centre = portrait ? shot.frameCentre : (bounds.low + bounds.high) * 0.5f;
     // The largest half-extent, a little grown: tall or flat things fill the frame better than with
     // the bounding sphere, and the margin left by `fill` takes the corners a turned view shows.
     const Vector3 extent = bounds.high - bounds.low;
-    const float radius = std::max({extent.x, extent.y, extent.z}) * 0.5f * 1.15f;
+    const float radius =
+        portrait ? shot.frameRadius : std::max({extent.x, extent.y, extent.z}) * 0.5f * 1.15f;
 
     const float yaw = glm::radians(shot.yaw);
     const float pitch = glm::radians(shot.pitch);
     const Vector3 offset(std::sin(yaw) * std::cos(pitch), std::sin(pitch), std::cos(yaw) * std::cos(pitch));
     LightRig::Build(-offset);
-    renderer->shadowDistance(radius * 2.5f);
-    if (shot.transparent) {
+    renderer->shadowDistance(portrait ? std::max({extent.x, extent.y, extent.z}) * 1.5f : radius * 2.5f);
+    if (shot.transparent && !portrait) {
         ContactShadow(centre, std::max(bounds.high.x - bounds.low.x, bounds.high.z - bounds.low.z) * 0.6f);
     } else {
         Floor();
@@ -279,5 +299,8 @@ Result<Bitmap> Studio::Draw(const Shot& shot)
     }
     Bitmap image = Shrink(pixels.value(), Supersample);
     image.FlipVertically();
+    if (shot.round) {
+        CutRound(image);
+    }
     return Result<Bitmap>::Ok(std::move(image));
 }

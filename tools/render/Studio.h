@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "engine/Core/Math.h"
-#include "engine/Core/Result.h"
 #include "engine/Render/Bitmap.h"
 
 #include <map>
@@ -33,6 +33,10 @@ struct Shot {
     float yaw = 30.0f;   // degrees round from the front, to the subject's right
     float pitch = 18.0f; // degrees looking down
     float fill = 0.8f;   // share of the frame the subject's bounds fill
+    // A part of the subject to frame instead of the whole (a face for a portrait), when frameRadius > 0.
+    engine::Vector3 frameCentre{0.0f};
+    float frameRadius = 0.0f;
+    bool round = false; // cut to the inscribed circle, for a picture shown on a disc
 };
 
 // Draws shots offscreen through the engine's GL renderer, at twice the size and filtered down, so

@@ -3,9 +3,10 @@
 // The file is {"shots": [{"output": "...", "width": 256, "height": 256, "transparent": true,
 // "model": "Models/pet.glb", "clip": "idle", "seconds": 0, "textures": {"Body": {"_Base_Color": "..."}},
 // "hide": ["Cloth_Dress"], "shape": "apple", "texture": "...", "count": 1, "yaw": 30, "pitch": 18, "fill":
-// 0.8}, ...]}. Relative model and texture paths are under assets/; outputs are relative to the working
-// directory.
-#include "engine/Core/Log.h"
+// 0.8, "frame": {"centre": [0, 0.7, 0], "radius": 0.3}, "round": true}, ...]}. "frame" draws that part of the
+// subject only, and "round" cuts the picture to a circle. Relative model and texture paths are under
+// assets/; outputs are relative to the working directory.
+#include "base/Log.h"
 #include "tools/render/Studio.h"
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -38,6 +40,15 @@ std::vector<Shot> ReadShots(const nlohmann::json& document)
             if (name.is_string()) {
                 shot.hide.push_back(name.get<std::string>());
             }
+        }
+        shot.round = item.value("round", false);
+        if (item.contains("frame") && item["frame"].is_object()) {
+            const nlohmann::json& frame = item["frame"];
+            const std::vector<float> centre = frame.value("centre", std::vector<float>{});
+            if (centre.size() == 3) {
+                shot.frameCentre = {centre[0], centre[1], centre[2]};
+            }
+            shot.frameRadius = frame.value("radius", 0.0f);
         }
         if (item.contains("textures") && item["textures"].is_object()) {
             for (const auto& [material, properties] : item["textures"].items()) {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Achievement/AchievementManager.h"
 
+#include "base/Log.h"
 #include "engine/Core/Dispatcher.h"
-#include "engine/Core/Log.h"
 #include "engine/Core/Numeric.h"
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Data/JsonRecord.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Advertisement/AdvertisementManager.h"
 
+#include "base/Log.h"
 #include "engine/Ads/AdMediation.h"
-#include "engine/Core/Log.h"
 #include "engine/Routine/Routines.h"
 #include "engine/Routine/Waits.h"
 #include "framework/Management/Localization/LocalizationManager.h"

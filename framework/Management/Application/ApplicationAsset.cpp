@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Application/ApplicationAsset.h"
 
-#include "engine/Core/Paths.h"
+#include "base/Paths.h"
 #include "framework/Base/RecordFile.h"
 
 namespace Orvalis {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Application/ApplicationManager.h"
 
+#include "base/Log.h"
 #include "engine/App/Application.h"
-#include "engine/Core/Log.h"
 #include "engine/Core/Promise.h"
 #include "engine/Platform/CloudServices.h"
 #include "engine/Platform/Platform.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Audio/AudioChannel.h"
 
+#include "base/Log.h"
 #include "engine/Audio/AudioMixer.h"
-#include "engine/Core/Log.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Backend/BackendAsset.h"
 
-#include "engine/Core/Paths.h"
+#include "base/Paths.h"
 #include "framework/Base/RecordFile.h"
 
 namespace Orvalis {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Backend/BackendManager.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "framework/Base/Url.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Multiplayer/MultiplayerManager.h"
 
+#include "base/Log.h"
 #include "engine/Core/Dispatcher.h"
-#include "engine/Core/Log.h"
 #include "engine/Net/NetworkLayer.h"
 #include "engine/Net/RelayService.h"
 #include "framework/Management/Multiplayer/Components/Player.h"

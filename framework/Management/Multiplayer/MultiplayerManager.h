@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "engine/Core/Event.h"
 #include "engine/Core/Promise.h"
-#include "engine/Core/Result.h"
 #include "engine/Core/Subscription.h"
 #include "engine/Scene/Handle.h"
 #include "framework/Base/Singleton.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Settings/SettingsData.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Data/JsonRecord.h"
 
 #include <fmt/ranges.h>

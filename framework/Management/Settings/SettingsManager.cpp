@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Settings/SettingsManager.h"
 
+#include "base/Log.h"
 #include "engine/Core/Assert.h"
-#include "engine/Core/Log.h"
 #include "engine/Core/Numeric.h"
 #include "engine/Platform/QualitySettings.h"
 #include "engine/Storage/KeyValueStore.h"

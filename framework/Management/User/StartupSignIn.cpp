@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/User/StartupSignIn.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Platform/Platform.h"
 #include "engine/Storage/CredentialStore.h"
 #include "engine/Storage/KeyValueStore.h"

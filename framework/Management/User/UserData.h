@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/Core/Result.h"
+#include "base/Result.h"
 #include "framework/Management/User/UserResponse.h"
 #include "framework/Management/User/UserStatus.h"
 #include "framework/Management/User/UserType.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/Result.h"
 #include "engine/Core/Event.h"
-#include "engine/Core/Result.h"
 #include "framework/Base/IInitializable.h"
 #include "framework/Base/Request.h"
 #include "framework/Base/Singleton.h"

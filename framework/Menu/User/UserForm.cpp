@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Menu/User/UserForm.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "framework/Menu/LoadingMenu.h"
 #include "framework/Menu/LocalizedText.h"

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Menu/User/UserMenu.h"
 
+#include "base/Log.h"
 #include "engine/App/Application.h"
-#include "engine/Core/Log.h"
 #include "engine/Platform/Platform.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/RectTransform.h"
 #include "framework/Management/Application/ApplicationManager.h"
+#include "framework/Management/Avatar/AvatarManager.h"
 #include "framework/Management/Storage/StorageManager.h"
 #include "framework/Management/User/UserManager.h"
 #include "framework/Menu/AchievementMenu.h"
@@ -17,6 +18,7 @@
 #include "framework/Menu/User/UserDeleteMenu.h"
 #include "framework/Menu/User/UserForm.h"
 #include "framework/Menu/User/UserSendCodeMenu.h"
+#include "framework/Menu/User/UserUpdateAvatarMenu.h"
 #include "framework/Menu/User/UserUpdateEmailMenu.h"
 #include "framework/Menu/User/UserUpdateGuestMenu.h"
 #include "framework/Menu/User/UserUpdateNicknameMenu.h"
@@ -110,6 +112,8 @@ template <typename T> void OpenForm(const char* what, MenuBase::Callback done = 
 
 void UserMenu::parts(const Parts& value)
 {
+    avatar = value.avatarImage;
+    updateAvatar = value.updateAvatarButton;
     nickname = value.nicknameText;
     updateNickname = value.updateNicknameButton;
     email = value.emailText;
@@ -146,6 +150,7 @@ void UserMenu::Open(Callback callback)
     if (const UserData* user = UserManager::instance()->data()) {
         OnUserUpdated(*user);
     }
+    Usable(updateAvatar.get(), registered);
     Usable(updateNickname.get(), registered);
     Usable(updatePassword.get(), registered);
     BindButtons();
@@ -163,6 +168,11 @@ void UserMenu::Close(Callback callback)
 
 void UserMenu::OnUserUpdated(const UserData& user)
 {
+    // No avatar to show (an empty catalogue) keeps the picture there is.
+    const AvatarData* shown = AvatarManager::instance()->Get(user.avatar);
+    if (engine::Image* picture = avatar.get(); picture != nullptr && shown != nullptr) {
+        picture->sprite(shown->icon);
+    }
     if (engine::Text* text = nickname.get()) {
         ShowOnOneLine(text, user.nickname);
     }
@@ -177,6 +187,11 @@ void UserMenu::OnUserUpdated(const UserData& user)
 void UserMenu::BindButtons()
 {
     const engine::Handle<UserMenu> self(this);
+    UserForm::Rebind(updateAvatar.get(), [] {
+        if (UserUpdateAvatarMenu* picker = Find<UserUpdateAvatarMenu>("avatar picker")) {
+            picker->Open();
+        }
+    });
     UserForm::Rebind(updateNickname.get(),
                      [] { AfterCode([] { OpenForm<UserUpdateNicknameMenu>("nickname form"); }); });
     UserForm::Rebind(updatePassword.get(),

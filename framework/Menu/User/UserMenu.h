@@ -4,6 +4,7 @@
 #include "engine/Core/Subscription.h"
 #include "engine/Scene/Handle.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
 #include "framework/Menu/Menu.h"
 
@@ -11,8 +12,8 @@ namespace Orvalis {
 
 struct UserData;
 
-// The account screen: the signed-in user's nickname, e-mail and a masked password, and the way to every
-// change of the account (the code-protected ones through the send-code form first), to the achievement
+// The account screen: the signed-in user's avatar, nickname, e-mail and a masked password, and the way to
+// every change of the account (the code-protected ones through the send-code form first), to the achievement
 // list, the settings, logging out and deleting the account. It keeps nothing of the account itself and
 // follows UserManager::onUserUpdated while open. Built by BuildUserMenu.
 class UserMenu : public Menu<UserMenu> {
@@ -28,6 +29,8 @@ public:
     void OnUserUpdated(const UserData& user);
 
     struct Parts {
+        engine::Image* avatarImage = nullptr;
+        engine::Button* updateAvatarButton = nullptr;
         engine::Text* nicknameText = nullptr;
         engine::Button* updateNicknameButton = nullptr;
         engine::Text* emailText = nullptr;
@@ -42,6 +45,8 @@ public:
     };
     void parts(const Parts& value);
 
+    engine::Image* avatarImage() const { return avatar.get(); }
+    engine::Button* updateAvatarButton() const { return updateAvatar.get(); }
     engine::Text* nicknameText() const { return nickname.get(); }
     engine::Text* emailText() const { return email.get(); }
     engine::Text* passwordText() const { return password.get(); }
@@ -66,6 +71,8 @@ private:
     // Changes whether a change button takes taps, and dims it while it does not.
     static void Usable(engine::Button* button, bool usable);
 
+    engine::Handle<engine::Image> avatar;
+    engine::Handle<engine::Button> updateAvatar;
     engine::Handle<engine::Text> nickname;
     engine::Handle<engine::Button> updateNickname;
     engine::Handle<engine::Text> email;

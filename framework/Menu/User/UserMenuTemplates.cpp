@@ -20,6 +20,7 @@
 #include "framework/Menu/User/UserPlayMenu.h"
 #include "framework/Menu/User/UserRegisterMenu.h"
 #include "framework/Menu/User/UserSendCodeMenu.h"
+#include "framework/Menu/User/UserUpdateAvatarMenuTemplate.h"
 #include "framework/Menu/User/UserUpdateEmailMenu.h"
 #include "framework/Menu/User/UserUpdateGuestMenu.h"
 #include "framework/Menu/User/UserUpdateNicknameMenu.h"
@@ -194,6 +195,34 @@ struct FormBuilder {
         return value;
     }
 
+    // The avatar on a disc at the left, with the button that changes it at the right.
+    engine::Image* Avatar(engine::Button** changeButton)
+    {
+        constexpr float size = 190.0f;
+        engine::RectTransform* row = Row("Avatar", panel, size);
+        engine::Image* ring = MenuWidgets::CreateImage("AvatarRing", row, MenuWidgets::accent);
+        ring->sprite("Icons/Interface/disc");
+        ring->raycastTarget(false);
+        MenuWidgets::Place(ring->rectTransform(), {0.0f, 0.5f}, {size, size}, {size / 2.0f, 0.0f});
+        engine::Image* face =
+            MenuWidgets::CreateImage("AvatarBackground", ring->transform(), MenuWidgets::panel);
+        face->sprite("Icons/Interface/disc");
+        face->raycastTarget(false);
+        MenuWidgets::Stretch(face->rectTransform(), 9.0f);
+        engine::Image* picture =
+            MenuWidgets::CreateImage("AvatarImage", face->transform(), MenuWidgets::light);
+        picture->preserveAspect(true);
+        picture->raycastTarget(false);
+        MenuWidgets::Stretch(picture->rectTransform(), 5.0f);
+        engine::Button* change =
+            MenuWidgets::CreateButton("ChangeButton", row, MenuWidgets::accent, {changeWidth, 110.0f});
+        MenuWidgets::Place(change->rectTransform(), {1.0f, 0.5f}, {changeWidth, 110.0f},
+                           {-changeWidth / 2.0f, 0.0f});
+        LabelButton(change, "user_button_change");
+        *changeButton = change;
+        return picture;
+    }
+
     engine::Button* Close()
     {
         return Button("CloseButton", "user_button_close", MenuWidgets::secondary, 110.0f);
@@ -266,6 +295,7 @@ UserMenu* BuildUserMenu(engine::Transform* canvas)
 {
     FormBuilder screen("UserMenu", canvas, "user_menu_title");
     UserMenu::Parts parts;
+    parts.avatarImage = screen.Avatar(&parts.updateAvatarButton);
     parts.nicknameText = screen.Detail("Nickname", "user_field_nickname", &parts.updateNicknameButton);
     parts.emailText = screen.Detail("Email", "user_field_email", &parts.updateEmailButton);
     parts.passwordText = screen.Detail("Password", "user_field_password", &parts.updatePasswordButton);
@@ -371,6 +401,7 @@ void BuildUserMenus(engine::Transform* canvas)
     BuildUserUpdateGuestMenu(canvas);
     BuildUserUpdateNicknameMenu(canvas);
     BuildUserUpdatePasswordMenu(canvas);
+    BuildUserUpdateAvatarMenu(canvas);
 }
 
 } // namespace Orvalis

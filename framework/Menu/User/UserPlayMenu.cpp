@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Menu/User/UserPlayMenu.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "framework/Management/User/UserManager.h"
 #include "framework/Menu/LoadingMenu.h"
 #include "framework/Menu/LocalizedText.h"

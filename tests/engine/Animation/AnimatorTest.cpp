@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Animation/Animator.h"
 
+#include "base/LogCapture.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/App/Application.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Audio/AudioClip.h"
 
-#include "engine/Core/LogCapture.h"
+#include "base/LogCapture.h"
 #include "tests/engine/Audio/AudioTestDevice.h"
 
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Data/StringTables.h"
 
-#include "engine/Core/LogCapture.h"
-#include "engine/Core/Paths.h"
+#include "base/LogCapture.h"
+#include "base/Paths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Model/Model.h"
 
+#include "base/LogCapture.h"
 #include "engine/Animation/AnimationClip.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/App/Application.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/SkinnedMeshRenderer.h"

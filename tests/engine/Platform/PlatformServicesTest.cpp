@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Platform/PlatformServices.h"
 
-#include "engine/Core/LogCapture.h"
+#include "base/LogCapture.h"
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Data/StringTables.h"
 #include "engine/Net/HttpClient.h"

@@ -5,8 +5,8 @@
 #include "engine/Platform/Regex.h"
 #include "engine/Platform/Screen.h"
 
-#include "engine/Core/LogCapture.h"
-#include "engine/Core/Paths.h"
+#include "base/LogCapture.h"
+#include "base/Paths.h"
 #include "tests/support/LinkRecorder.h"
 
 #include <gtest/gtest.h>

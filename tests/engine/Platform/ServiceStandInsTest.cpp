@@ -2,8 +2,8 @@
 #include "engine/Platform/AnalyticsSink.h"
 #include "engine/Platform/CloudServices.h"
 
-#include "engine/Core/LogCapture.h"
-#include "engine/Core/Paths.h"
+#include "base/LogCapture.h"
+#include "base/Paths.h"
 
 #include <gtest/gtest.h>
 

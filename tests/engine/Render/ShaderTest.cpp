@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Render/Shader.h"
 
-#include "engine/Core/LogCapture.h"
+#include "base/LogCapture.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/Mesh.h"
 #include "engine/Render/PrimitiveMesh.h"

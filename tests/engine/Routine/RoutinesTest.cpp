@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "base/LogCapture.h"
 #include "engine/App/Application.h"
 #include "engine/App/Time.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Routine/Routines.h"
 #include "engine/Routine/Waits.h"
 #include "engine/Scene/GameObject.h"

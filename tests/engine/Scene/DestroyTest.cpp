@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Recorder.h"
 
+#include "base/LogCapture.h"
 #include "engine/App/FramePhase.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Scene/Transform.h"
 
 #include <optional>

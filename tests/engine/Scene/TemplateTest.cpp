@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Recorder.h"
 
-#include "engine/Core/LogCapture.h"
+#include "base/LogCapture.h"
 #include "engine/Scene/Template.h"
 #include "engine/Scene/Transform.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Recorder.h"
 
-#include "engine/Core/LogCapture.h"
+#include "base/LogCapture.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Scene/Transform.h"

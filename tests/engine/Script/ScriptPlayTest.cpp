@@ -2,9 +2,9 @@
 // Scripts played on the manual clock: what reaches Input and the UI, and how a run fails.
 #include "engine/Script/Script.h"
 
+#include "base/LogCapture.h"
 #include "engine/App/FramePhase.h"
 #include "engine/App/Time.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "tests/engine/UI/UITestCanvas.h"

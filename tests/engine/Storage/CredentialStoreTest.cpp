@@ -2,8 +2,8 @@
 #include "engine/Storage/MemoryCredentialStore.h"
 #include "engine/Storage/SecretServiceCredentialStore.h"
 
-#include "engine/Core/LogCapture.h"
-#include "engine/Core/Paths.h"
+#include "base/LogCapture.h"
+#include "base/Paths.h"
 #include "engine/Storage/KeyValueStore.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Storage/KeyValueStore.h"
 
-#include "engine/Core/Paths.h"
+#include "base/Paths.h"
 
 #include <gtest/gtest.h>
 

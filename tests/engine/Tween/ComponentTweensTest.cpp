@@ -2,9 +2,11 @@
 #include "TweenFixture.h"
 
 #include "engine/Render/Camera.h"
+#include "engine/Render/CameraTweens.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/UITweens.h"
 
 #include <functional>
 
@@ -26,7 +28,7 @@ TEST_F(TweenTest, NamedPropertyTweensReachTheirEndValues)
          [](GameObject* o) {
              auto* camera = o->AddComponent<Camera>();
              camera->orthographicSize(10.0f);
-             Tweens::Zoom(camera, 30.0f, 10 * frame).SetEase(Ease::Linear);
+             CameraTweens::Zoom(camera, 30.0f, 10 * frame).SetEase(Ease::Linear);
              return [camera] { return camera->orthographicSize(); };
          },
          20.0f, 30.0f},
@@ -34,14 +36,14 @@ TEST_F(TweenTest, NamedPropertyTweensReachTheirEndValues)
          [](GameObject* o) {
              auto* rect = static_cast<RectTransform*>(o->transform());
              rect->anchoredPosition(Vector2(0, 100));
-             Tweens::MoveAnchored(rect, Vector2(40, 100), 10 * frame).SetEase(Ease::Linear);
+             UITweens::MoveAnchored(rect, Vector2(40, 100), 10 * frame).SetEase(Ease::Linear);
              return [rect] { return rect->anchoredPosition().x + rect->anchoredPosition().y; };
          },
          120.0f, 140.0f},
         {"group alpha",
          [](GameObject* o) {
              auto* group = o->AddComponent<CanvasGroup>();
-             Tweens::Fade(group, 0.0f, 10 * frame).SetEase(Ease::Linear);
+             UITweens::Fade(group, 0.0f, 10 * frame).SetEase(Ease::Linear);
              return [group] { return group->alpha(); };
          },
          0.5f, 0.0f},
@@ -49,7 +51,7 @@ TEST_F(TweenTest, NamedPropertyTweensReachTheirEndValues)
          [](GameObject* o) {
              auto* image = o->AddComponent<Image>();
              image->color({0.2f, 0.4f, 0.6f, 1.0f});
-             Tweens::Fade(image, 0.0f, 10 * frame).SetEase(Ease::Linear);
+             UITweens::Fade(image, 0.0f, 10 * frame).SetEase(Ease::Linear);
              return [image] { return image->color().a + (image->color().b == 0.6f ? 0.0f : 100.0f); };
          },
          0.5f, 0.0f},
@@ -57,7 +59,7 @@ TEST_F(TweenTest, NamedPropertyTweensReachTheirEndValues)
          [](GameObject* o) {
              auto* image = o->AddComponent<Image>();
              image->fillAmount(0.0f);
-             Tweens::Fill(image, 0.6f, 10 * frame).SetEase(Ease::Linear);
+             UITweens::Fill(image, 0.6f, 10 * frame).SetEase(Ease::Linear);
              return [image] { return image->fillAmount(); };
          },
          0.3f, 0.6f},
@@ -65,7 +67,7 @@ TEST_F(TweenTest, NamedPropertyTweensReachTheirEndValues)
          [](GameObject* o) {
              auto* image = o->AddComponent<Image>();
              image->color(Color::Black());
-             Tweens::Tint(image, {1.0f, 0.5f, 0.0f, 1.0f}, 10 * frame).SetEase(Ease::Linear);
+             UITweens::Tint(image, {1.0f, 0.5f, 0.0f, 1.0f}, 10 * frame).SetEase(Ease::Linear);
              return [image] { return image->color().r + image->color().g; };
          },
          0.75f, 1.5f},

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Base/Request.h"
 
-#include "engine/Core/LogCapture.h"
+#include "base/LogCapture.h"
 #include "engine/Data/JsonRecord.h"
 #include "engine/Net/CurlHttpTransport.h"
 #include "engine/Net/FakeHttpTransport.h"

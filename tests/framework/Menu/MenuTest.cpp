@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Menu/Menu.h"
 
-#include "engine/Core/LogCapture.h"
+#include "base/LogCapture.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/RectTransform.h"

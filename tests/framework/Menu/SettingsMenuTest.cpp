@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Menu/SettingsMenu.h"
 
+#include "base/LogCapture.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioMixer.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Input/Input.h"
 #include "engine/Platform/QualitySettings.h"
 #include "engine/Platform/Screen.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The shipped catalogues, checked as data: what a typo in an asset would otherwise break at run time.
+#include "base/Paths.h"
 #include "engine/App/Application.h"
 #include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioDevice.h"
-#include "engine/Core/Paths.h"
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Data/JsonRecord.h"
 #include "game/Data/ClothAsset.h"

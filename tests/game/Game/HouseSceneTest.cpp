@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game/HouseScene.h"
 
+#include "base/LogCapture.h"
 #include "engine/App/Application.h"
-#include "engine/Core/LogCapture.h"
+#include "engine/Platform/LocalClock.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/KeyValueStore.h"
 #include "engine/UI/CanvasGroup.h"
@@ -15,7 +16,6 @@
 #include "framework/Menu/LoadingMenu.h"
 #include "framework/Menu/User/UserPlayMenu.h"
 #include "game/Game/StartupServices.h"
-#include "engine/Platform/LocalClock.h"
 #include "game/Management/EventManager.h"
 #include "tests/framework/Support/LiveBackend.h"
 #include "tests/support/MenuScene.h"

@@ -38,11 +38,14 @@
 #include "framework/Menu/User/UserPlayMenu.h"
 #include "framework/Menu/User/UserRegisterMenu.h"
 #include "framework/Menu/User/UserSendCodeMenu.h"
+#include "framework/Menu/User/UserUpdateAvatarMenu.h"
 #include "framework/Menu/User/UserUpdateEmailMenu.h"
 #include "framework/Menu/User/UserUpdateGuestMenu.h"
 #include "framework/Menu/User/UserUpdateNicknameMenu.h"
 #include "framework/Menu/User/UserUpdatePasswordMenu.h"
 #include "game/Game/HouseMenus.h"
+#include "game/Menu/GameMenu.h"
+#include "game/Menu/WhiteScreen.h"
 #include "tests/support/MenuScene.h"
 #include "tests/support/SettingsServices.h"
 
@@ -86,8 +89,7 @@ std::vector<std::string> TableKeys(const std::string& table)
     return keys;
 }
 
-template <typename T>
-std::function<void()> Opens()
+template <typename T> std::function<void()> Opens()
 {
     return [] { T::instance()->Open(); };
 }
@@ -99,7 +101,8 @@ std::vector<Screen> Screens()
         {"UserPlayMenu", {{"", Opens<Orvalis::UserPlayMenu>()}}},
         {"UserLoginMenu",
          {{"", Opens<Orvalis::UserLoginMenu>()},
-          {"a long e-mail being typed", Opens<Orvalis::UserLoginMenu>(), [] {
+          {"a long e-mail being typed", Opens<Orvalis::UserLoginMenu>(),
+           [] {
                engine::InputField* email = Orvalis::UserLoginMenu::instance()->form().emailInputField();
                email->ActivateInputField();
                email->text("a.very.long.address.for.a.new.player@mail.example.com");
@@ -112,6 +115,7 @@ std::vector<Screen> Screens()
         {"UserUpdateGuestMenu", {{"", Opens<Orvalis::UserUpdateGuestMenu>()}}},
         {"UserUpdateNicknameMenu", {{"", Opens<Orvalis::UserUpdateNicknameMenu>()}}},
         {"UserUpdatePasswordMenu", {{"", Opens<Orvalis::UserUpdatePasswordMenu>()}}},
+        {"UserUpdateAvatarMenu", {{"", Opens<Orvalis::UserUpdateAvatarMenu>()}}},
         {"UserMenu",
          {{"", Opens<Orvalis::UserMenu>()},
           {"the longest nickname and a long e-mail", Opens<Orvalis::UserMenu>(), [] {
@@ -121,6 +125,8 @@ std::vector<Screen> Screens()
                Orvalis::UserMenu::instance()->OnUserUpdated(user);
            }}}},
         {"AchievementMenu", {{"", Opens<Orvalis::AchievementMenu>()}}},
+        {"GameMenu", {{"", Opens<GameMenu>()}}},
+        {"WhiteScreen", {{"", Opens<WhiteScreen>()}}},
         {"LoadingMenu", {{"", [] { Orvalis::Menu<Orvalis::LoadingMenu>::instance()->Open(); }}}},
         {"SettingsMenu", {{"", Opens<Orvalis::SettingsMenu>()}}},
         {"MessageMenu", {}},
@@ -132,12 +138,15 @@ std::vector<Screen> Screens()
             for (const std::string& key : TableKeys("Message")) {
                 // The yes/no form has two buttons where the other has one: show each message in it.
                 screen.states.push_back({key, [key] {
-                    Orvalis::MessageMenu::instance()->Open(key, std::function<void(bool)>([](bool) {}));
-                }});
+                                             Orvalis::MessageMenu::instance()->Open(
+                                                 key, std::function<void(bool)>([](bool) {}));
+                                         }});
             }
         } else if (screen.menu == "NotificationMenu") {
             for (const std::string& key : TableKeys("Notification")) {
-                screen.states.push_back({key, [key] { Orvalis::NotificationMenu::instance()->Open(Orvalis::Notification(key)); }});
+                screen.states.push_back(
+                    {key,
+                     [key] { Orvalis::NotificationMenu::instance()->Open(Orvalis::Notification(key)); }});
             }
         } else if (screen.menu == "AchievementNotificationMenu") {
             for (const std::string& key : TableKeys("Achievement")) {
@@ -146,7 +155,9 @@ std::vector<Screen> Screens()
                     Orvalis::AchievementAsset asset;
                     asset.name = key.substr(0, key.size() - suffix.size());
                     const Orvalis::AchievementData achievement(asset);
-                    screen.states.push_back({key, [achievement] { Orvalis::AchievementManager::onCompleted.Raise(achievement); }});
+                    screen.states.push_back({key, [achievement] {
+                                                 Orvalis::AchievementManager::onCompleted.Raise(achievement);
+                                             }});
                 }
             }
         }
@@ -186,17 +197,19 @@ std::vector<std::string> Misfits(engine::GameObject* root)
         const bool masked = text->gameObject()->GetComponentInParent<engine::RectMask>() != nullptr;
         std::ostringstream line;
         if (!masked && (content.x > local.width + 0.5f || content.y > local.height + 0.5f)) {
-            line << "'" << text->displayText() << "' at " << PathOf(rect) << " measures " << content.x << " x "
-                 << content.y << " in a rectangle of " << local.width << " x " << local.height;
+            line << "'" << text->displayText() << "' at " << PathOf(rect) << " measures " << content.x
+                 << " x " << content.y << " in a rectangle of " << local.width << " x " << local.height;
         } else {
             // What a player sees the text leave: a drawn face (a button, a panel) or the screen. A bare
             // layout row may be smaller than what it arranges.
             for (engine::Transform* up = rect->parent(); up != nullptr; up = up->parent()) {
                 auto* outer = dynamic_cast<engine::RectTransform*>(up);
-                const bool seen = outer != nullptr && (up->gameObject()->GetComponent<engine::Image>() != nullptr ||
-                                                       up->gameObject()->GetComponent<engine::Canvas>() != nullptr);
+                const bool seen =
+                    outer != nullptr && (up->gameObject()->GetComponent<engine::Image>() != nullptr ||
+                                         up->gameObject()->GetComponent<engine::Canvas>() != nullptr);
                 if (seen && !Inside(rect->worldRect(), outer->worldRect())) {
-                    line << "'" << text->displayText() << "' at " << PathOf(rect) << " leaves " << PathOf(outer);
+                    line << "'" << text->displayText() << "' at " << PathOf(rect) << " leaves "
+                         << PathOf(outer);
                     break;
                 }
             }
@@ -214,7 +227,8 @@ protected:
     {
         MenuScene::SetUp();
         previousMeasure = engine::TextMeasure::SetFunction(engine::FontTextMeasure::Function());
-        if (engine::Result<std::unique_ptr<engine::Window>> opened = engine::Window::Open({"pibo", 540, 960})) {
+        if (engine::Result<std::unique_ptr<engine::Window>> opened =
+                engine::Window::Open({"pibo", 540, 960})) {
             window = std::move(opened).value();
             engine::GLContextGeneration::Advance();
             renderer = std::make_unique<engine::GLRenderer>();
@@ -241,7 +255,8 @@ protected:
 
     // Opens the state, lets its fade end, checks it (and draws it into shot, when named), and closes
     // whatever it opened.
-    std::vector<std::string> Check(const State& state, engine::GameObject* menuObject, const std::string& shot)
+    std::vector<std::string> Check(const State& state, engine::GameObject* menuObject,
+                                   const std::string& shot)
     {
         state.open();
         Step(6);
@@ -312,14 +327,14 @@ TEST_F(MenuTextFitTest, EveryTextOfEveryMenuFitsInEveryLanguageAndScale)
                 for (const State& state : screen.states) {
                     std::ostringstream shot;
                     if (first || screen.menu.starts_with("User")) {
-                        shot << screen.menu << (first ? "" : "-" + state.name) << "-" << codes[static_cast<std::size_t>(language)]
-                             << "-" << scale;
+                        shot << screen.menu << (first ? "" : "-" + state.name) << "-"
+                             << codes[static_cast<std::size_t>(language)] << "-" << scale;
                     }
                     first = false;
                     for (const std::string& misfit : Check(state, object, shot.str())) {
-                        ADD_FAILURE() << screen.menu << (state.name.empty() ? "" : " (" + state.name + ")") << " in "
-                                      << languages[static_cast<std::size_t>(language)] << " at interface scale "
-                                      << scale << ": " << misfit;
+                        ADD_FAILURE() << screen.menu << (state.name.empty() ? "" : " (" + state.name + ")")
+                                      << " in " << languages[static_cast<std::size_t>(language)]
+                                      << " at interface scale " << scale << ": " << misfit;
                     }
                 }
             }
@@ -353,12 +368,16 @@ TEST_F(MenuTextFitTest, AToastNeverCoversTheTitleOfTheMenuBeneath)
                 Step(5);
                 engine::Canvas::ForceUpdateCanvases();
                 ASSERT_TRUE(toasts->isOpen());
-                const engine::Rect toast =
-                    toasts->gameObject()->GetComponentInChildren<engine::Image>()->rectTransform()->worldRect();
+                const engine::Rect toast = toasts->gameObject()
+                                               ->GetComponentInChildren<engine::Image>()
+                                               ->rectTransform()
+                                               ->worldRect();
                 const engine::Rect covered = title->rectTransform()->worldRect();
-                const bool apart = toast.y >= covered.y + covered.height || covered.y >= toast.y + toast.height;
-                EXPECT_TRUE(apart) << "the toast '" << key << "' covers the title of " << menu->gameObject()->name()
-                                   << " in " << languages[static_cast<std::size_t>(language)];
+                const bool apart =
+                    toast.y >= covered.y + covered.height || covered.y >= toast.y + toast.height;
+                EXPECT_TRUE(apart) << "the toast '" << key << "' covers the title of "
+                                   << menu->gameObject()->name() << " in "
+                                   << languages[static_cast<std::size_t>(language)];
                 Step(12);
                 ASSERT_FALSE(toasts->isOpen());
             }

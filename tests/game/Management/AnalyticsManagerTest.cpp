@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/Management/AnalyticsManager.h"
 
+#include "base/Paths.h"
 #include "engine/App/Application.h"
-#include "engine/Core/Paths.h"
 #include "engine/Data/JsonRecord.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "game/Management/DataManager.h"
 
+#include "base/LogCapture.h"
+#include "base/Paths.h"
 #include "engine/App/Application.h"
-#include "engine/Core/LogCapture.h"
-#include "engine/Core/Paths.h"
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Platform/Culture.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "base/LogCapture.h"
 #include "engine/App/Application.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Storage/KeyValueStore.h"
 #include "engine/Storage/MemoryCredentialStore.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/Pet/CharacterBody.h"
 
+#include "base/LogCapture.h"
 #include "engine/App/Application.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Render/Material.h"
 #include "engine/Render/SkinnedMeshRenderer.h"
 #include "engine/Render/Texture.h"

@@ -5,11 +5,13 @@
 #include "engine/App/Application.h"
 #include "engine/Data/EnumNames.h"
 #include "engine/Platform/Screen.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/GLContextGeneration.h"
 #include "engine/Render/GLRenderer.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
+#include "engine/UI/Image.h"
 #include "game/Data/ClothAsset.h"
 #include "game/Data/ComplementAsset.h"
 #include "game/Data/SkinAsset.h"
@@ -18,6 +20,8 @@
 #include "game/Pet/Character.h"
 #include "game/Pet/CharacterAnimator.h"
 #include "game/Pet/CharacterBody.h"
+#include "game/Pet/CharacterStateScreen.h"
+#include "game/Pet/CharacterTemplate.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -236,6 +240,29 @@ TEST_F(PetLookTest, EveryOutfitShowsOnThePetInItsPose)
                 << value << " has a model";
         }
     }
+}
+
+// The need bubble as it shows when grown: over the pet's head, facing the camera, the icon readable.
+TEST_F(PetLookTest, NeedBubbleShowsItsIconOverThePet)
+{
+    LoadShippedWardrobe();
+    PetStage::Build();
+    pet = Character::instance();
+    CharacterBodyGameData look("skin_brown");
+    pet->body()->Setup(look);
+    Step(0.2f);
+    const engine::Bitmap without = Draw();
+
+    auto* bubble = pet->gameObject()->GetComponentInChildren<CharacterStateScreen>();
+    ASSERT_NE(bubble, nullptr);
+    auto* icon = bubble->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>();
+    icon->sprite("Icons/Need/food");
+    bubble->transform()->localScale(engine::Vector3(CharacterTemplate::bubbleScale));
+    if (engine::Camera* camera = engine::Camera::main()) {
+        bubble->transform()->rotation(camera->transform()->rotation());
+    }
+    const engine::Bitmap with = Draw("pet-need-bubble-food");
+    EXPECT_GT(Changed(without, with), 2000) << "the bubble is drawn at a readable size";
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // The real house scene on the manual clock against a real pibo-backend, signed in as this device's
 // guest: a change made one second before quitting must be in the backend afterwards.
 
+#include "base/LogCapture.h"
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Data/JsonRecord.h"
 #include "engine/Platform/PlatformServices.h"
 #include "engine/Scene/SceneManager.h"

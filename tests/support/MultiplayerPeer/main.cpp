@@ -12,9 +12,9 @@
 //   players TYPE/NICKNAME/AVATAR|...        the session's players, after every change
 //   disconnected                            the session ended
 //   log LEVEL TEXT                          every log line
+#include "base/Log.h"
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
-#include "engine/Core/Log.h"
 #include "engine/Net/NetEndpoint.h"
 #include "engine/Net/RelayService.h"
 #include "engine/Platform/PlatformServices.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Multiplayer/Components/Player.h"
 
-#include "engine/Core/Log.h"
+#include "base/Log.h"
 #include "engine/Net/NetReader.h"
 #include "engine/Net/NetWriter.h"
 #include "framework/Management/User/UserManager.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Achievement/AchievementManager.h"
 
-#include "engine/Core/LogCapture.h"
+#include "base/LogCapture.h"
 #include "engine/Scene/SceneManager.h"
 #include "framework/Management/Achievement/AchievementBacklog.h"
 #include "framework/Management/User/AccountKey.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "engine/Core/Paths.h"
+#include "base/Paths.h"
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Data/JsonRecord.h"
 #include "framework/Base/EntityAsset.h"

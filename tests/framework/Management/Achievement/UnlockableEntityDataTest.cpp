@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Base/UnlockableEntityData.h"
 
-#include "engine/Core/LogCapture.h"
+#include "base/LogCapture.h"
 #include "framework/Base/UnlockableEntityAsset.h"
 #include "tests/framework/Management/Achievement/AchievementFixture.h"
 

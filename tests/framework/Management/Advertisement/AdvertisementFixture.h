@@ -4,9 +4,9 @@
 // The advertising service over the mediation stand-in on the manual clock: short adverts and loads,
 // the stand-in's outcomes scripted request by request, and the service started as start-up would.
 
+#include "base/LogCapture.h"
 #include "engine/Ads/AdMediation.h"
 #include "engine/Ads/AdvertScreen.h"
-#include "engine/Core/LogCapture.h"
 #include "framework/Management/Advertisement/AdvertisementManager.h"
 #include "tests/support/MenuScene.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Application/ApplicationData.h"
 
-#include "engine/Core/LogCapture.h"
+#include "base/LogCapture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Application/ApplicationManager.h"
 
+#include "base/LogCapture.h"
 #include "engine/App/Application.h"
 #include "engine/App/Time.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Platform/CloudServices.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "framework/Management/Localization/LocalizationManager.h"
 
+#include "base/LogCapture.h"
 #include "engine/App/Application.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Data/StringTables.h"
 #include "engine/Platform/Culture.h"
 

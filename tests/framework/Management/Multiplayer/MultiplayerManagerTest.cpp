@@ -2,9 +2,9 @@
 // The session service in this process: how starts answer, what a session holds, how it ends.
 #include "MultiplayerFixture.h"
 
+#include "base/LogCapture.h"
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
-#include "engine/Core/LogCapture.h"
 #include "engine/Net/NetworkLayer.h"
 #include "engine/Net/RelayService.h"
 #include "engine/Platform/PlatformServices.h"

@@ -2,11 +2,13 @@
 #include "game/Pet/CharacterDeath.h"
 #include "game/Pet/CharacterStateScreen.h"
 
+#include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavMeshSource.h"
 #include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
+#include "engine/UI/Image.h"
 #include "game/Pet/Character.h"
 #include "game/Pet/CharacterAnimator.h"
 #include "game/Pet/CharacterTemplate.h"
@@ -107,6 +109,60 @@ TEST_F(CharacterConditionTest, HealthUnderHalfMakesThePetSad)
     EXPECT_TRUE(pet->animator()->isSad());
     Step(1.0f);
     EXPECT_TRUE(pet->animator()->IsInState("Idle_Sad"));
+}
+
+TEST_F(CharacterConditionTest, EffectsFollowHygieneAndThePetsState)
+{
+    engine::GameObject* root = pet->gameObject();
+    const auto shown = [root](const char* effect) {
+        return root->transform()->Find(effect)->gameObject()->activeSelf();
+    };
+    game().hygiene(game().maxHygiene() / 2 - 1);
+    Step(0.6f);
+    EXPECT_TRUE(shown("DirtyParticle"));
+    EXPECT_FALSE(shown("SadParticle"));
+    game().hygiene(game().maxHygiene());
+    pet->animator()->isSleeping(true);
+    Step(1.0f);
+    EXPECT_FALSE(shown("DirtyParticle"));
+    EXPECT_TRUE(shown("SleepParticle"));
+    pet->animator()->isSleeping(false);
+    pet->animator()->isDead(true);
+    Step(3.0f);
+    EXPECT_FALSE(shown("SleepParticle"));
+    EXPECT_TRUE(shown("DeadParticle"))
+        << "lying dead "
+        << pet->gameObject()->GetComponentInChildren<engine::Animator>()->GetCurrentStateInfo().name;
+}
+
+TEST_F(CharacterConditionTest, BubbleShowsTheLowNeedInTurnsAndNeverOverTheTelevision)
+{
+    auto* bubble = pet->gameObject()->GetComponentInChildren<CharacterStateScreen>();
+    ASSERT_NE(bubble, nullptr);
+    bool television = false;
+    bubble->isTelevisionOpen([&television] { return television; });
+    bubble->cooldown = 2.0f;
+    bubble->time = 1.0f;
+    int shows = 0;
+    engine::Subscription counted = CharacterStateScreen::OnStateScreen.Add([&shows] { ++shows; });
+    game().food(game().maxFood() / 10);
+    auto* icon = bubble->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>();
+
+    Step(1.8f);
+    EXPECT_EQ(bubble->transform()->localScale().x, 0.0f) << "quiet at first";
+    Step(0.6f);
+    EXPECT_EQ(shows, 1);
+    EXPECT_NEAR(bubble->transform()->localScale().x, CharacterTemplate::bubbleScale, 1e-6f);
+    EXPECT_EQ(icon->sprite(), "Icons/Need/food");
+    Step(1.0f);
+    EXPECT_EQ(bubble->transform()->localScale().x, 0.0f) << "shrunk after its time";
+
+    television = true;
+    Step(3.0f);
+    EXPECT_EQ(shows, 1) << "not over the television";
+    television = false;
+    Step(3.0f);
+    EXPECT_EQ(shows, 2) << "the cycle went on meanwhile";
 }
 
 } // namespace

@@ -68,6 +68,7 @@ void BuildHouseWithPet()
     engine::GameObject* pet =
         engine::Object::Instantiate(engine::Template::Find(CharacterTemplate::templateName), nullptr);
     pet->transform()->position({0.0f, 0.0f, -1.0f});
+    pet->transform()->localScale(engine::Vector3(HouseTemplate::petScale));
     engine::Camera* camera = CameraController::instance()->cameraObject();
     if (auto* bubble = pet->GetComponentInChildren<CharacterStateScreen>();
         bubble != nullptr && camera != nullptr) {

@@ -120,9 +120,9 @@ House* HouseTemplate::Build(engine::Transform* parent)
 
     engine::GameObject* object = engine::GameObject::Create("House", parent);
     engine::NavMeshBuildSettings settings;
-    // Measured for the pet, about one unit tall.
-    settings.agentRadius = 0.35f;
-    settings.agentHeight = 1.0f;
+    // Measured for the pet as the house shows it (petScale).
+    settings.agentRadius = 0.3f * petScale;
+    settings.agentHeight = petScale;
     settings.agentClimb = 0.3f;
     object->AddComponent<engine::NavMeshSurface>()->buildSettings(settings);
     auto* house = object->AddComponent<House>();

@@ -22,7 +22,10 @@ public:
     static constexpr float pitch = 30.0f;
     static constexpr float yaw = 45.0f;
     // How far above the rig the camera aims, so the walls and the floor sit in the middle of the view.
-    static constexpr float aimHeight = 1.5f;
+    static constexpr float aimHeight = 2.5f;
+    // The pet model is one unit tall; in the house it stands twice that, so a bed's top (0.75) is at its
+    // knees and a seat (1.0) at its hips, as the slots are measured.
+    static constexpr float petScale = 2.0f;
     // Half the length of a room's side; the walls stand on its back edges.
     static constexpr float halfSize = 5.0f;
 };

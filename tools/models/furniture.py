@@ -352,15 +352,9 @@ def stairs(spiral=False):
         return parts, side, step
     for i in range(6):
         height = 0.33 * (i + 1)
-        block = pm.rounded_box("block", (2.8, 0.33, height), (0, 0.82 - i * 0.33, height / 2), side, bevel_share=0.02)
-        tread = pm.rounded_box("tread", (2.7, 0.36, 0.08), (0, 0.82 - i * 0.33, height + 0.02), step, bevel_share=0.05)
+        block = pm.rounded_box("block", (2.8, 0.33, height), (0, -0.82 + i * 0.33, height / 2), side, bevel_share=0.02)
+        tread = pm.rounded_box("tread", (2.7, 0.36, 0.08), (0, -0.82 + i * 0.33, height + 0.02), step, bevel_share=0.05)
         parts += [block, tread]
-    for sx in (-1, 1):
-        rail = cylinder(0.05, 2.4, (sx * 1.35, -0.05, 1.55), DARK_WOOD, "rail", axis="y")
-        rail.rotation_euler = (math.radians(90 - 31), 0, 0)
-        rail.data.materials.clear()
-        rail.data.materials.append(side)
-        parts.append(rail)
     return parts, side, step
 
 

@@ -144,7 +144,7 @@ TEST_F(UserMenuTest, EachKindOfUserGetsItsOwnButtons)
     using Opens = std::vector<std::string>;
     struct Case {
         UserType type;
-        bool changesDetails; // nickname and password
+        bool changesDetails; // avatar, nickname and password
         Opens email;
         Opens remove;
     };
@@ -160,6 +160,7 @@ TEST_F(UserMenuTest, EachKindOfUserGetsItsOwnButtons)
         OpenAs(c.type);
         const std::size_t sentBefore = transport->sent().size();
         UserMenu* menu = UserMenu::instance();
+        EXPECT_EQ(menu->updateAvatarButton()->interactable(), c.changesDetails);
         EXPECT_EQ(menu->updateNicknameButton()->interactable(), c.changesDetails);
         EXPECT_EQ(menu->updatePasswordButton()->interactable(), c.changesDetails);
         EXPECT_TRUE(menu->updateEmailButton()->interactable());
@@ -169,6 +170,7 @@ TEST_F(UserMenuTest, EachKindOfUserGetsItsOwnButtons)
             engine::Button* button;
             Opens opens;
         } taps[] = {
+            {menu->updateAvatarButton(), c.changesDetails ? Opens{"UserUpdateAvatarMenu"} : Opens{}},
             {menu->updateNicknameButton(), c.changesDetails ? Opens{"UserSendCodeMenu"} : Opens{}},
             {menu->updatePasswordButton(), c.changesDetails ? Opens{"UserSendCodeMenu"} : Opens{}},
             {menu->updateEmailButton(), c.email},

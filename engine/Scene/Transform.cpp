@@ -175,6 +175,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
 
+    OnSiblingsChanged();
     auto& oldSiblings = siblings();
     oldSiblings.erase(std::remove(oldSiblings.begin(), oldSiblings.end(), this), oldSiblings.end());
     parentTransform = newParent;
@@ -216,6 +217,7 @@ void Transform::SetSiblingIndex(int index)
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     index = std::max(0, std::min(index, static_cast<int>(list.size())));
     list.insert(list.begin() + index, this);
+    OnSiblingsChanged();
 }
 
 void Transform::SetAsLastSibling()

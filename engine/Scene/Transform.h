@@ -72,6 +72,9 @@ public:
 protected:
     // Called after any local position, rotation or scale change, and after a parent change.
     virtual void OnTransformChanged() {}
+    // Called while this transform is among its parent's children whenever it changes their order or set:
+    // before it leaves for another parent (or the roots), and after it moves among its siblings.
+    virtual void OnSiblingsChanged() {}
 
 private:
     friend class World;

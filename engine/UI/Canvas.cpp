@@ -73,17 +73,38 @@ std::vector<Graphic*> Canvas::GraphicsInDrawOrder() const
     return graphics;
 }
 
+std::vector<Handle<Canvas>>& Canvas::Enabled()
+{
+    static std::vector<Handle<Canvas>> canvases;
+    return canvases;
+}
+
+void Canvas::MarkEveryLayout()
+{
+    for (const Handle<Canvas>& handle : Enabled()) {
+        if (Canvas* canvas = handle.get()) {
+            canvas->layoutDirty = true;
+        }
+    }
+}
+
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder()
 {
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : Object::FindObjectsOfType<Canvas>()) {
+    // A world that was dropped whole (an application reset) disabled nothing: its handles read empty.
+    std::erase_if(Enabled(), [](const Handle<Canvas>& handle) { return handle.get() == nullptr; });
+    for (const Handle<Canvas>& handle : Enabled()) {
+        Canvas* canvas = handle.get();
         if (canvas->isActiveAndEnabled() && canvas->isRootCanvas()) {
             roots.push_back(canvas);
         }
     }
-    // Found in creation order, so the stable sort leaves equal orders in creation order.
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
+    std::sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder() != b->sortingOrder()) {
+            return a->sortingOrder() < b->sortingOrder();
+        }
+        return a->creationSerial() < b->creationSerial();
+    });
     return roots;
 }
 
@@ -91,7 +112,12 @@ void Canvas::ForceUpdateCanvases()
 {
     for (Canvas* canvas : RootCanvasesInDrawOrder()) {
         canvas->ApplyScreen();
-        LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
+        if (canvas->layoutDirty) {
+            // Cleared first: whatever the rebuild moves marks it again, so the next call lays it out once
+            // more and a layout that needs a second pass to settle gets it.
+            canvas->layoutDirty = false;
+            LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
+        }
     }
 }
 
@@ -129,7 +155,16 @@ void Canvas::ApplyScreen()
 void Canvas::OnEnable()
 {
     ENGINE_ASSERT(rectTransform() != nullptr);
+    Enabled().push_back(Handle<Canvas>(this));
+    // A canvas switched on or off can change which canvases are roots, and so whose pass reaches what.
+    MarkEveryLayout();
     ApplyScreen();
+}
+
+void Canvas::OnDisable()
+{
+    std::erase(Enabled(), Handle<Canvas>(this));
+    MarkEveryLayout();
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
 
 #include <vector>
 
@@ -44,18 +45,28 @@ public:
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
 
     // Re-reads the screen size and scalers and drives every root screen canvas's rectangle, then rebuilds
-    // every layout. The event system calls it before ray casting; the renderer calls it before drawing.
+    // the layout of each root canvas that something changed since its last rebuild (a rebuild that moved
+    // anything is followed by one more, until the layout is still). The event system calls it before ray
+    // casting; the renderer calls it before drawing.
     static void ForceUpdateCanvases();
     // Drives this canvas's root rectangle from the screen and its scaler (a root screen canvas only).
     void ApplyScreen();
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    friend class LayoutRebuilder;
+
+    // Every canvas that is enabled on an active object, so finding them never walks the world.
+    static std::vector<Handle<Canvas>>& Enabled();
+    static void MarkEveryLayout();
+
     RenderMode mode = RenderMode::ScreenSpaceOverlay;
     int order = 0;
     float scale = 1.0f;
+    bool layoutDirty = true;
 };
 
 } // namespace engine

@@ -5,6 +5,26 @@
 
 namespace engine {
 
+void ContentSizeFitter::horizontalFit(FitMode value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, horizontal, value);
+}
+
+void ContentSizeFitter::verticalFit(FitMode value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, vertical, value);
+}
+
+void ContentSizeFitter::OnEnable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(transform());
+}
+
+void ContentSizeFitter::OnDisable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(transform());
+}
+
 void ContentSizeFitter::Fit(Axis axis)
 {
     FitMode mode = axis == Axis::Horizontal ? horizontal : vertical;

@@ -13,12 +13,16 @@ enum class FitMode { Unconstrained, PreferredSize };
 class ContentSizeFitter : public Component {
 public:
     FitMode horizontalFit() const { return horizontal; }
-    void horizontalFit(FitMode value) { horizontal = value; }
+    void horizontalFit(FitMode value);
     FitMode verticalFit() const { return vertical; }
-    void verticalFit(FitMode value) { vertical = value; }
+    void verticalFit(FitMode value);
 
     // Applies the fit along one axis; the rebuild calls it before the object's own layout group.
     void Fit(Axis axis);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     FitMode horizontal = FitMode::Unconstrained;

@@ -1,10 +1,32 @@
 // SPDX-License-Identifier: MIT
 #include "engine/UI/GridLayoutGroup.h"
 
+#include "engine/UI/LayoutRebuilder.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+void GridLayoutGroup::cellSize(Vector2 value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, cell, value);
+}
+
+void GridLayoutGroup::spacing(Vector2 value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, gap, value);
+}
+
+void GridLayoutGroup::constraint(GridConstraint value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, rule, value);
+}
+
+void GridLayoutGroup::constraintCount(int value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, count, value < 1 ? 1 : value);
+}
 namespace {
 
 int CeilDiv(int a, int b)

@@ -13,14 +13,14 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 class GridLayoutGroup : public LayoutGroup {
 public:
     Vector2 cellSize() const { return cell; }
-    void cellSize(Vector2 value) { cell = value; }
+    void cellSize(Vector2 value);
     Vector2 spacing() const { return gap; }
-    void spacing(Vector2 value) { gap = value; }
+    void spacing(Vector2 value);
     GridConstraint constraint() const { return rule; }
-    void constraint(GridConstraint value) { rule = value; }
+    void constraint(GridConstraint value);
     int constraintCount() const { return count; }
     // At least 1.
-    void constraintCount(int value) { count = value < 1 ? 1 : value; }
+    void constraintCount(int value);
 
     float PreferredSize(Axis axis) const override;
     void SetLayout(Axis axis) override;

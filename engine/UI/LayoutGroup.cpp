@@ -2,12 +2,33 @@
 #include "engine/UI/LayoutGroup.h"
 
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/LayoutRebuilder.h"
 
 namespace engine {
 
 RectTransform* LayoutGroup::rectTransform() const
 {
     return dynamic_cast<RectTransform*>(transform());
+}
+
+void LayoutGroup::padding(Padding value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, pad, value);
+}
+
+void LayoutGroup::childAlignment(Alignment value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, alignment, value);
+}
+
+void LayoutGroup::OnEnable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(transform());
+}
+
+void LayoutGroup::OnDisable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(transform());
 }
 
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const

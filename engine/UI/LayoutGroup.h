@@ -15,6 +15,8 @@ struct Padding {
     float right = 0.0f;
     float top = 0.0f;
     float bottom = 0.0f;
+
+    bool operator==(const Padding&) const = default;
 };
 
 // Base of the components that place the active children of their rectangle. A group drives its
@@ -24,9 +26,9 @@ struct Padding {
 class LayoutGroup : public Component {
 public:
     Padding padding() const { return pad; }
-    void padding(Padding value) { pad = value; }
+    void padding(Padding value);
     Alignment childAlignment() const { return alignment; }
-    void childAlignment(Alignment value) { alignment = value; }
+    void childAlignment(Alignment value);
 
     // The size the group wants along one axis for its current children.
     virtual float PreferredSize(Axis axis) const = 0;
@@ -37,6 +39,9 @@ public:
     std::vector<RectTransform*> LayoutChildren() const;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
     float PaddingTotal(Axis axis) const;
     // Left padding for x, top padding for y: where the layout starts.
     float PaddingStart(Axis axis) const;

@@ -2,6 +2,7 @@
 #include "engine/UI/LayoutRebuilder.h"
 
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/Canvas.h"
 #include "engine/UI/ContentSizeFitter.h"
 #include "engine/UI/LayoutGroup.h"
 #include "engine/UI/Text.h"
@@ -48,6 +49,24 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect)
     }
     Rebuild(rect, Axis::Horizontal);
     Rebuild(rect, Axis::Vertical);
+}
+
+void LayoutRebuilder::MarkLayoutForRebuild(const Transform* changed)
+{
+    // The topmost enabled canvas above is the one whose layout pass reaches `changed`.
+    Canvas* root = nullptr;
+    for (const Transform* node = changed; node != nullptr; node = node->parent()) {
+        GameObject* object = node->gameObject();
+        if (object == nullptr) {
+            return;
+        }
+        if (auto* canvas = object->GetComponent<Canvas>(); canvas != nullptr && canvas->enabled()) {
+            root = canvas;
+        }
+    }
+    if (root != nullptr) {
+        root->layoutDirty = true;
+    }
 }
 
 float LayoutRebuilder::PreferredSize(RectTransform* rect, Axis axis)

@@ -7,6 +7,21 @@
 
 namespace engine {
 
+void LinearLayoutGroup::spacing(float value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, gap, value);
+}
+
+void LinearLayoutGroup::childControlWidth(bool value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, controlWidth, value);
+}
+
+void LinearLayoutGroup::childControlHeight(bool value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, controlHeight, value);
+}
+
 float LinearLayoutGroup::ChildSize(RectTransform* child, Axis axis) const
 {
     return Controls(axis) ? LayoutRebuilder::PreferredSize(child, axis) : child->rect().size()[static_cast<int>(axis)];

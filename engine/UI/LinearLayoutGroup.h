@@ -11,11 +11,11 @@ namespace engine {
 class LinearLayoutGroup : public LayoutGroup {
 public:
     float spacing() const { return gap; }
-    void spacing(float value) { gap = value; }
+    void spacing(float value);
     bool childControlWidth() const { return controlWidth; }
-    void childControlWidth(bool value) { controlWidth = value; }
+    void childControlWidth(bool value);
     bool childControlHeight() const { return controlHeight; }
-    void childControlHeight(bool value) { controlHeight = value; }
+    void childControlHeight(bool value);
 
     float PreferredSize(Axis axis) const override;
     void SetLayout(Axis axis) override;

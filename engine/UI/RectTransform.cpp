@@ -3,6 +3,7 @@
 
 #include "engine/Scene/ComponentMessages.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/LayoutRebuilder.h"
 
 #include <algorithm>
 #include <vector>
@@ -19,34 +20,39 @@ Vector2 Lerp2(Vector2 a, Vector2 b, Vector2 t)
 
 void RectTransform::anchorMin(Vector2 value)
 {
+    const bool changed = anchorMinValue != value;
     anchorMinValue = value;
-    Refresh();
+    Refresh(changed);
 }
 
 void RectTransform::anchorMax(Vector2 value)
 {
+    const bool changed = anchorMaxValue != value;
     anchorMaxValue = value;
-    Refresh();
+    Refresh(changed);
 }
 
 void RectTransform::pivot(Vector2 value)
 {
+    const bool changed = pivotValue != value;
     pivotValue = value;
-    Refresh();
+    Refresh(changed);
     // Children hang on this rectangle's corners, which moved relative to the pivot even at the same size.
     RefreshChildren();
 }
 
 void RectTransform::anchoredPosition(Vector2 value)
 {
+    const bool changed = anchoredValue != value;
     anchoredValue = value;
-    Refresh();
+    Refresh(changed);
 }
 
 void RectTransform::sizeDelta(Vector2 value)
 {
+    const bool changed = sizeDeltaValue != value;
     sizeDeltaValue = value;
-    Refresh();
+    Refresh(changed);
 }
 
 Vector2 RectTransform::offsetMin() const
@@ -57,9 +63,12 @@ Vector2 RectTransform::offsetMin() const
 void RectTransform::offsetMin(Vector2 value)
 {
     Vector2 max = offsetMax();
-    sizeDeltaValue = max - value;
-    anchoredValue = value + sizeDeltaValue * pivotValue;
-    Refresh();
+    const Vector2 size = max - value;
+    const Vector2 anchored = value + size * pivotValue;
+    const bool changed = size != sizeDeltaValue || anchored != anchoredValue;
+    sizeDeltaValue = size;
+    anchoredValue = anchored;
+    Refresh(changed);
 }
 
 Vector2 RectTransform::offsetMax() const
@@ -70,17 +79,21 @@ Vector2 RectTransform::offsetMax() const
 void RectTransform::offsetMax(Vector2 value)
 {
     Vector2 min = offsetMin();
-    sizeDeltaValue = value - min;
-    anchoredValue = min + sizeDeltaValue * pivotValue;
-    Refresh();
+    const Vector2 size = value - min;
+    const Vector2 anchored = min + size * pivotValue;
+    const bool changed = size != sizeDeltaValue || anchored != anchoredValue;
+    sizeDeltaValue = size;
+    anchoredValue = anchored;
+    Refresh(changed);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size)
 {
     int i = static_cast<int>(axis);
     Vector2 span = (anchorMaxValue - anchorMinValue) * ParentSize();
+    const bool changed = sizeDeltaValue[i] != size - span[i];
     sizeDeltaValue[i] = size - span[i];
-    Refresh();
+    Refresh(changed);
 }
 
 Rect RectTransform::rect() const
@@ -149,7 +162,22 @@ void RectTransform::OnTransformChanged()
     // Someone moved the transform directly (a world position set while dragging, a new parent): the
     // anchored position follows what they set.
     anchoredValue = Vector2(localPosition()) - AnchorReference();
-    Refresh();
+    Refresh(true);
+}
+
+void RectTransform::OnSiblingsChanged()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(this);
+}
+
+void RectTransform::OnEnable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(this);
+}
+
+void RectTransform::OnDisable()
+{
+    LayoutRebuilder::MarkLayoutForRebuild(this);
 }
 
 Vector2 RectTransform::AnchorReference() const
@@ -168,7 +196,7 @@ Vector2 RectTransform::ParentSize() const
     return up == nullptr ? Vector2(0.0f) : up->rect().size();
 }
 
-void RectTransform::Refresh()
+void RectTransform::Refresh(bool changed)
 {
     Vector3 current = localPosition();
     Vector3 wanted(AnchorReference() + anchoredValue, current.z);
@@ -176,10 +204,15 @@ void RectTransform::Refresh()
         writing = true;
         localPosition(wanted);
         writing = false;
+        changed = true;
+    }
+    if (changed) {
+        LayoutRebuilder::MarkLayoutForRebuild(this);
     }
     Rect now = rect();
     if (now.size() != lastRect.size()) {
         lastRect = now;
+        LayoutRebuilder::MarkLayoutForRebuild(this);
         RefreshChildren();
         if (gameObject() != nullptr) {
             ComponentMessages::RectTransformDimensionsChange(gameObject());

@@ -56,14 +56,18 @@ public:
 
 protected:
     void OnTransformChanged() override;
+    void OnSiblingsChanged() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     // The point in the parent's local space that the anchors and pivot tie this rectangle to.
     Vector2 AnchorReference() const;
     Vector2 ParentSize() const;
     // Rewrites the local position from the anchored position, then refreshes the children when the
-    // size changed (their anchors hang on it) and tells the object's components.
-    void Refresh();
+    // size changed (their anchors hang on it) and tells the object's components. `changed`: the caller
+    // changed a value, so the layout is marked even when neither position nor size moved.
+    void Refresh(bool changed = false);
     void RefreshChildren();
     void SyncChain() const;
 

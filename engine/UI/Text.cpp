@@ -1,12 +1,51 @@
 // SPDX-License-Identifier: MIT
 #include "engine/UI/Text.h"
 
+#include "engine/UI/LayoutRebuilder.h"
 #include "engine/UI/TextMeasure.h"
 
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 namespace engine {
+
+// What the text measures changes what a layout or fitter around it asks for.
+void Text::text(std::string value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, content, std::move(value));
+}
+
+void Text::font(std::string value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, fontName, std::move(value));
+}
+
+void Text::fontSize(int value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, size, value);
+}
+
+void Text::fontStyle(FontStyle value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, style, value);
+}
+
+void Text::wrapping(bool value)
+{
+    LayoutRebuilder::SetLayoutProperty(this, wrap, value);
+}
+
+void Text::OnEnable()
+{
+    Graphic::OnEnable();
+    LayoutRebuilder::MarkLayoutForRebuild(transform());
+}
+
+void Text::OnDisable()
+{
+    Graphic::OnDisable();
+    LayoutRebuilder::MarkLayoutForRebuild(transform());
+}
 
 std::string Text::displayText() const
 {

@@ -20,18 +20,18 @@ public:
     static constexpr const char* defaultFont = "DejaVuSans";
 
     const std::string& text() const { return content; }
-    void text(std::string value) { content = std::move(value); }
+    void text(std::string value);
     const std::string& font() const { return fontName; }
-    void font(std::string value) { fontName = std::move(value); }
+    void font(std::string value);
     int fontSize() const { return size; }
-    void fontSize(int value) { size = value; }
+    void fontSize(int value);
     FontStyle fontStyle() const { return style; }
-    void fontStyle(FontStyle value) { style = value; }
+    void fontStyle(FontStyle value);
     Alignment alignment() const { return align; }
     void alignment(Alignment value) { align = value; }
     // Breaks lines at spaces to fit the rectangle's width.
     bool wrapping() const { return wrap; }
-    void wrapping(bool value) { wrap = value; }
+    void wrapping(bool value);
     TextOverflow overflow() const { return overflowMode; }
     void overflow(TextOverflow value) { overflowMode = value; }
     // Best fit: the text is drawn at the largest size from minFontSize up to fontSize whose content
@@ -51,6 +51,10 @@ public:
     int FittedFontSize(Vector2 box) const;
     // What the drawn content covers inside such a rectangle, canvas units.
     Vector2 ContentSize(Vector2 box) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Vector2 MeasureAt(int fontSizeValue, float widthLimit) const;

@@ -8,20 +8,45 @@
 #include "engine/Scene/Transform.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "game/Data/RoomData.h"
-#include "game/Game/PetStage.h"
+#include "game/Game/PetStartup.h"
 #include "game/House/House.h"
 #include "game/House/Room.h"
 #include "game/Menu/GameMenu.h"
 #include "game/Pet/Character.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/Tutorial/TutorialObject.h"
+#include "game/Tutorial/TutorialOffer.h"
+
+namespace {
+
+// The tour opens with the spotlight on the pet.
+void MarkPetForTour()
+{
+    Character* pet = engine::Object::FindFirstObjectOfType<Character>();
+    const std::string step = TutorialManager::instance()->TargetStep("pet");
+    if (pet != nullptr && !step.empty() && pet->gameObject()->GetComponent<TutorialObject>() == nullptr) {
+        pet->gameObject()->AddComponent<TutorialObject>()->Setup(step, TutorialObject::Type::World);
+    }
+}
+
+} // namespace
 
 void ApplicationInitializer::Start()
 {
     engine::Application::targetFrameRate(frameRate);
     Orvalis::ApplicationManager::instance()->Initialize([] {
-        // The house scene controller's set-up runs here once it exists; until then the pet is dressed, the
-        // status display opens, and the house is built with the pet sent to the living room.
+        // The house scene controller's set-up runs here once it exists; until then the tutorial's records
+        // come first, the pet is dressed, the status display opens, the house is built with the pet sent
+        // to the living room, and the tutorial is offered last, once the house is shown.
         engine::Log::Info("ApplicationInitializer: start-up finished");
-        PetStage::Setup({});
+        TutorialManager::instance()->Setup();
+        MarkPetForTour();
+        const bool hasHouse = engine::Object::FindFirstObjectOfType<House>() != nullptr;
+        PetStartup::Setup([hasHouse] {
+            if (!hasHouse) {
+                TutorialOffer::Ask();
+            }
+        });
         if (GameMenu* status = GameMenu::instance()) {
             status->Open();
         }
@@ -41,8 +66,10 @@ void ApplicationInitializer::Start()
                 ready->petMove([](engine::Vector3 position, float facing, House::Callback arrived) {
                     Character::instance()->Move(MovementMode::Run, position, facing, std::move(arrived));
                 });
-                ready->SetRoom(RoomType::Home,
-                               [] { engine::Log::Info("ApplicationInitializer: the house is shown"); });
+                ready->SetRoom(RoomType::Home, [] {
+                    engine::Log::Info("ApplicationInitializer: the house is shown");
+                    TutorialOffer::Ask();
+                });
             });
         }
     });

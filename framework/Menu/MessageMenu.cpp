@@ -99,6 +99,13 @@ void MessageMenu::ShowMessage(const std::string& message)
     Label(multipleCancel.get(), "button_no");
     // The panel fits the new text in this frame, before it is drawn.
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(panel.get());
+    // A message that replaces one still showing comes to the front, like a message that opens, so no
+    // menu opened since the first one hides it.
+    if (isOpen()) {
+        if (engine::RectTransform* own = rectTransform()) {
+            own->SetAsLastSibling();
+        }
+    }
 }
 
 } // namespace Orvalis

@@ -19,6 +19,9 @@ namespace Orvalis {
 class SettingsMenu : public Menu<SettingsMenu> {
 public:
     static constexpr const char* table = "Settings";
+    // The panel's empty row for the game's own controls, found under the menu by this path.
+    static constexpr const char* gameRowName = "GameRow";
+    static constexpr const char* gameRowPath = "Panel/GameRow";
 
     // Fills and rewires every control, then opens. Filling applies and saves nothing.
     void Open(Callback callback = {}) override;

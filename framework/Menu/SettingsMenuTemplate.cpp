@@ -19,7 +19,7 @@ namespace Orvalis {
 namespace {
 
 constexpr float panelWidth = 960.0f;
-constexpr float panelHeight = 1560.0f;
+constexpr float panelHeight = 1640.0f;
 constexpr float rowWidth = 860.0f;
 constexpr float rowHeight = 130.0f;
 constexpr float labelWidth = 330.0f;
@@ -145,6 +145,10 @@ SettingsMenu* BuildSettingsMenu(engine::Transform* canvas)
     parts.ambientVolumeSlider =
         CreateSlider("AmbientVolumeSlider", CreateRow("AmbientVolume", panel, 5, "volume_ambient"));
     parts.sfxVolumeSlider = CreateSlider("SfxVolumeSlider", CreateRow("SfxVolume", panel, 6, "volume_sfx"));
+    // An empty row below the settings for the game's own controls; the dialog never touches it.
+    engine::GameObject* gameRow = MenuWidgets::CreateRect(std::string(SettingsMenu::gameRowName), panel);
+    MenuWidgets::Place(RectOf(gameRow), {0.5f, 1.0f}, {rowWidth, rowHeight},
+                       {0.0f, -firstRowTop - rowHeight * 7.0f});
 
     const float linkStep = linkButtonSize.x + 25.0f;
     parts.supportUrlButton = CreateButton("SupportUrlButton", panel, MenuWidgets::secondary, linkButtonSize,

@@ -12,6 +12,8 @@
 #include "framework/Menu/SettingsMenuTemplate.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
 #include "game/Menu/StatusDisplayTemplates.h"
+#include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
+#include "game/Tutorial/TutorialMenu.h"
 
 engine::Canvas* HouseMenus::Build()
 {
@@ -26,7 +28,8 @@ engine::Canvas* HouseMenus::Build()
     StatusDisplayTemplates::BuildWhiteScreen(menus);
     StatusDisplayTemplates::BuildLoadingMenu(menus);
     Orvalis::BuildMessageMenu(menus);
-    Orvalis::BuildSettingsMenu(menus);
+    BuildSettingsResetTutorialButton(*Orvalis::BuildSettingsMenu(menus));
     Orvalis::BuildNotificationMenu(menus);
+    BuildTutorialMenu(menus);
     return canvas;
 }

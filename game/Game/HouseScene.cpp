@@ -25,6 +25,8 @@
 #include "game/Management/AchievementReward.h"
 #include "game/Management/EventManager.h"
 #include "game/Management/InputManager.h"
+#include "game/Tutorial/TutorialAsset.h"
+#include "game/Tutorial/TutorialManager.h"
 
 namespace {
 
@@ -118,6 +120,8 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     engine::GameObject::Create("InterfaceManager")->AddComponent<Orvalis::InterfaceManager>();
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     engine::GameObject::Create("EventManager")->AddComponent<EventManager>()->eventAssets(LoadEventAssets());
+    engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>()->tutorialAssets(
+        TutorialAsset::LoadShipped());
     engine::GameObject::Create("ApplicationInitializer")->AddComponent<ApplicationInitializer>();
     engine::GameObject::Create("AchievementReward")->AddComponent<AchievementReward>();
 }

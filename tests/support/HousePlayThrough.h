@@ -31,6 +31,7 @@
 #include "framework/Menu/MenuBase.h"
 #include "framework/Menu/MessageMenu.h"
 #include "game/Game/HouseScene.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "tests/framework/Support/LiveBackend.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,8 @@ protected:
         for (std::string_view key : {Orvalis::UserManager::emailKey, Orvalis::UserManager::identifierKey}) {
             (void)engine::KeyValueStore::Default().DeleteKey(key);
         }
+        // A player who has had the tour, so its offer does not stand in the way of what a test plays.
+        (void)engine::KeyValueStore::Default().SetInt(TutorialManager::key, 1);
         engine::Screen::SetSize(width, height);
         engine::EventSystem::Install();
         poll = engine::Application::AddPhaseHook(engine::FramePhase::Input,

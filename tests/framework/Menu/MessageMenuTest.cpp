@@ -7,6 +7,7 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
 #include "framework/Management/Localization/LocalizationManager.h"
+#include "framework/Menu/MenuWidgets.h"
 #include "tests/support/MenuScene.h"
 
 #include <string>
@@ -68,6 +69,19 @@ TEST_F(MessageMenuTest, OpeningWhileAMessageShowsReplacesItAndOnlyTheNewCallback
     Step(4);
     EXPECT_EQ(calls, std::vector<std::string>{"second no"});
     EXPECT_FALSE(menu->isOpen());
+}
+
+// Menus come to the front as they open. A message that replaces one still showing must come to the front
+// too, or a menu opened in between (the account screen over the start-up's last question) hides it.
+TEST_F(MessageMenuTest, AReplacingMessageComesAboveMenusOpenedSinceTheFirst)
+{
+    menu->Open("dialogue_exit", [](bool) {});
+    Step(4);
+    engine::GameObject* later = MenuWidgets::CreateMenuObject("LaterMenu", MenuCanvas());
+    later->transform()->SetAsLastSibling();
+    menu->Open("error", [] {});
+    const engine::Transform* menus = menu->transform()->parent();
+    EXPECT_EQ(menus->GetChild(menus->childCount() - 1), menu->transform());
 }
 
 TEST_F(MessageMenuTest, YesNoAnswersAfterClosingSoAMessageOpenedFromTheAnswerShows)

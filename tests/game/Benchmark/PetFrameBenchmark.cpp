@@ -9,11 +9,11 @@
 #include "game/Data/ClothAsset.h"
 #include "game/Data/ComplementAsset.h"
 #include "game/Data/SkinAsset.h"
-#include "game/Game/PetStage.h"
 #include "game/Management/DataManager.h"
 #include "game/Pet/Character.h"
 #include "game/Pet/CharacterBody.h"
 #include "game/Pet/CharacterTemplate.h"
+#include "tests/game/Pet/PetStudio.h"
 
 #include <benchmark/benchmark.h>
 
@@ -58,7 +58,7 @@ void BuildDressedPet(benchmark::State& state)
 {
     engine::Application::Reset();
     Wardrobe();
-    PetStage::Build();
+    BuildPetStudio();
     for (auto _ : state) {
         engine::GameObject* pet =
             engine::Object::Instantiate(engine::Template::Find(CharacterTemplate::templateName));
@@ -77,7 +77,7 @@ void WalkingPetFrame(benchmark::State& state)
 {
     engine::Application::Reset();
     Wardrobe();
-    PetStage::Build();
+    BuildPetStudio();
     Character* pet = Character::instance();
     pet->body()->Setup(Look());
     engine::Application::StepFrame(1.0f / 30.0f);

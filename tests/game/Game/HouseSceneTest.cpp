@@ -6,6 +6,7 @@
 #include "engine/Platform/LocalClock.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/KeyValueStore.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "engine/UI/CanvasGroup.h"
 #include "framework/Base/IInitializable.h"
 #include "framework/Base/InitializableObject.h"
@@ -72,6 +73,7 @@ TEST_F(HouseSceneTest, StartsUpBehindTheProgressScreenAndFinishes)
     Orvalis::test::LiveBackend backend("HouseSceneTest");
     ASSERT_TRUE(Orvalis::BackendManager::ChooseServer(backend.Url("")));
     (void)engine::KeyValueStore::Default().DeleteKey(Orvalis::UserManager::identifierKey);
+    (void)engine::KeyValueStore::Default().DeleteKey(TutorialManager::key);
     engine::LogCapture log;
     HouseScene::Register();
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
@@ -94,7 +96,13 @@ TEST_F(HouseSceneTest, StartsUpBehindTheProgressScreenAndFinishes)
     EXPECT_TRUE(guestPressed);
     EXPECT_EQ(engine::Application::targetFrameRate(), 30);
     EXPECT_FALSE(Orvalis::InitialLoadingMenu::instance()->isOpen());
-    EXPECT_FALSE(Orvalis::MessageMenu::instance()->isOpen());
+    // The one question at the end, once the house is shown: whether the new player wants the tour.
+    for (int waited = 0; waited < 300 && !Orvalis::MessageMenu::instance()->isOpen(); ++waited) {
+        Step();
+    }
+    EXPECT_TRUE(Orvalis::MessageMenu::instance()->isOpen());
+    EXPECT_EQ(Orvalis::MessageMenu::instance()->messageText()->text(),
+              "Welcome! Would you like a quick tour of Pibo's house?");
     ASSERT_NE(Orvalis::LoadingMenu::instance(), nullptr);
     EXPECT_FALSE(Orvalis::LoadingMenu::instance()->isOpen());
 }

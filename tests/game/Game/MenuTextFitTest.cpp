@@ -30,6 +30,7 @@
 #include "framework/Menu/LoadingMenu.h"
 #include "framework/Menu/NotificationMenu.h"
 #include "framework/Menu/SettingsMenu.h"
+#include "game/Tutorial/TutorialMenu.h"
 #include "framework/Menu/User/UserActivateMenu.h"
 #include "framework/Menu/User/UserDeleteMenu.h"
 #include "framework/Menu/User/UserLoginMenu.h"
@@ -132,6 +133,7 @@ std::vector<Screen> Screens()
         {"MessageMenu", {}},
         {"NotificationMenu", {}},
         {"AchievementNotificationMenu", {}},
+        {"TutorialMenu", {}},
     };
     for (Screen& screen : screens) {
         if (screen.menu == "MessageMenu") {
@@ -147,6 +149,16 @@ std::vector<Screen> Screens()
                 screen.states.push_back(
                     {key,
                      [key] { Orvalis::NotificationMenu::instance()->Open(Orvalis::Notification(key)); }});
+            }
+        } else if (screen.menu == "TutorialMenu") {
+            for (const std::string& key : TableKeys("Tutorial")) {
+                if (key.starts_with("tutorial_")) {
+                    // Each step's text with the single button, which the longest texts share the screen with.
+                    TutorialData step;
+                    step.name = key;
+                    step.isSingleButton = true;
+                    screen.states.push_back({key, [step] { TutorialMenu::instance()->Open(step, {}); }});
+                }
             }
         } else if (screen.menu == "AchievementNotificationMenu") {
             for (const std::string& key : TableKeys("Achievement")) {

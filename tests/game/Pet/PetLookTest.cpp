@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The pet as a player sees it on the house's stage, in several outfits and states, drawn by the GL
+// The pet as a player sees it on the house-like studio, in several outfits and states, drawn by the GL
 // renderer at the game's window size. The pictures are kept beside the suite's data for a person to
 // look at; the assertions check that every outfit shows on the pet.
 #include "engine/App/Application.h"
@@ -15,13 +15,13 @@
 #include "game/Data/ClothAsset.h"
 #include "game/Data/ComplementAsset.h"
 #include "game/Data/SkinAsset.h"
-#include "game/Game/PetStage.h"
 #include "game/Management/DataManager.h"
 #include "game/Pet/Character.h"
 #include "game/Pet/CharacterAnimator.h"
 #include "game/Pet/CharacterBody.h"
 #include "game/Pet/CharacterStateScreen.h"
 #include "game/Pet/CharacterTemplate.h"
+#include "tests/game/Pet/PetStudio.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -213,7 +213,7 @@ TEST_F(PetLookTest, EveryOutfitShowsOnThePetInItsPose)
         SCOPED_TRACE(outfit.name);
         engine::Application::Reset();
         LoadShippedWardrobe();
-        PetStage::Build();
+        BuildPetStudio();
         pet = Character::instance();
         pet->transform()->eulerAngles({0.0f, outfit.facing, 0.0f});
 
@@ -246,7 +246,7 @@ TEST_F(PetLookTest, EveryOutfitShowsOnThePetInItsPose)
 TEST_F(PetLookTest, NeedBubbleShowsItsIconOverThePet)
 {
     LoadShippedWardrobe();
-    PetStage::Build();
+    BuildPetStudio();
     pet = Character::instance();
     CharacterBodyGameData look("skin_brown");
     pet->body()->Setup(look);

@@ -31,13 +31,14 @@ TEST(PiboSettings, ShowsTheSettingsDialogReadably)
     ASSERT_TRUE(image) << image.error();
     ASSERT_EQ(image->width(), 540);
     ASSERT_EQ(image->height(), 960);
-    ExpectReadable(*image, {"title", 160, 790, 220, 55});
-    ExpectReadable(*image, {"setting labels", 50, 350, 150, 420});
-    ExpectReadable(*image, {"language caption", 235, 735, 200, 40});
-    ExpectReadable(*image, {"link button labels", 60, 235, 420, 40});
-    ExpectReadable(*image, {"close button label", 300, 135, 160, 45});
+    ExpectReadable(*image, {"title", 160, 810, 220, 55});
+    ExpectReadable(*image, {"setting labels", 50, 370, 150, 420});
+    ExpectReadable(*image, {"language caption", 235, 755, 200, 40});
+    ExpectReadable(*image, {"link button labels", 60, 215, 420, 40});
+    ExpectReadable(*image, {"close button label", 300, 115, 160, 45});
+    ExpectReadable(*image, {"reset-tutorial button label", 160, 305, 220, 40});
     // A volume slider's knob stands out from the panel.
-    EXPECT_GT(Distance(image->Get(470, 365), image->Get(200, 365)), 120);
+    EXPECT_GT(Distance(image->Get(470, 385), image->Get(200, 385)), 120);
 }
 
 } // namespace

@@ -61,6 +61,8 @@ TEST_F(AchievementManagerTest, StartUpMergesTheBackendWithValuesNotYetConfirmed)
         order.push_back(record.name);
     }
     EXPECT_THAT(order, ElementsAre("ach_a_five", "ach_b_ten", "ach_c_one", "ach_d_five", "ach_e_three"));
+    // The values sent again are confirmed when the backend answers, however long a busy machine takes.
+    EXPECT_TRUE(PumpUntil([&] { return backlog.For(AccountKey::OfEmail(email)).empty(); }));
     std::map<std::string, int> after = BackendValues();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -148,6 +150,7 @@ TEST_F(AchievementManagerTest, FailedWriteDoesNotPayTheRewardTwiceAfterRestart)
     Restart();
     reward = AchievementManager::onCompleted.Add(pay);
     ASSERT_TRUE(Start().success);
+    EXPECT_TRUE(PumpUntil([&] { return AchievementBacklog(*keyValues).For(AccountKey::OfEmail(email)).empty(); }));
 
     EXPECT_TRUE(Record("ach_a_five").completed());
     EXPECT_EQ(BackendValues()["ach_a_five"], 5);

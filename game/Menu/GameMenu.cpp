@@ -12,6 +12,8 @@
 #include "game/Menu/ResourcesScreen.h"
 #include "game/Menu/ShopMenus.h"
 #include "game/Menu/StateScreen.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/Tutorial/TutorialObject.h"
 
 #include <string>
 
@@ -22,6 +24,35 @@ void Rebind(engine::Button* button, std::function<void()> action)
     if (button != nullptr) {
         button->onClick().RemoveAllCodeListeners();
         button->onClick().AddListener(std::move(action));
+    }
+}
+
+// The names the tour gives the status display's targets, in the order user button, overall bar, then
+// the need bars as needStates() lists them.
+constexpr std::array<const char*, 7> targetNames{
+    "GameMenu.userButton",  "GameMenu.globalState", "GameMenu.healthState", "GameMenu.funState",
+    "GameMenu.energyState", "GameMenu.foodState",   "GameMenu.hygieneState"};
+
+// Reports a press to the tutorial; a widget without its marker reports nothing.
+void ReportTutorial(engine::Component* widget)
+{
+    if (widget == nullptr) {
+        return;
+    }
+    if (auto* marker = widget->gameObject()->GetComponent<TutorialObject>()) {
+        marker->Interact(0);
+    }
+}
+
+// Which step a marker ends is known only once the tour is loaded, after the menus are built, so each
+// opening gives the markers their steps again.
+void MarkForTour(engine::Component* widget, const char* targetName)
+{
+    if (widget == nullptr) {
+        return;
+    }
+    if (auto* marker = widget->gameObject()->GetComponent<TutorialObject>()) {
+        marker->Setup(TutorialManager::instance()->TargetStep(targetName), TutorialObject::Type::Interface);
     }
 }
 
@@ -62,14 +93,22 @@ void GameMenu::Open(Callback callback)
     if (ResourcesScreen* wallet = resources.get()) {
         wallet->UpdateResources();
     }
-    Rebind(user.get(), [] {
+    const engine::Handle<GameMenu> self(this);
+    MarkForTour(user.get(), targetNames[0]);
+    MarkForTour(global.get(), targetNames[1]);
+    for (std::size_t i = 0; i < needs.size(); ++i) {
+        MarkForTour(needs[i].get(), targetNames[i + 2]);
+    }
+    Rebind(user.get(), [self] {
         if (Orvalis::UserMenu* account = Orvalis::UserMenu::instance()) {
             account->Open();
+        }
+        if (GameMenu* menu = self.get()) {
+            ReportTutorial(menu->user.get());
         }
     });
     Rebind(store.get(), [] { ShopMenus::OpenStore(); });
     if (StateScreen* overall = global.get()) {
-        const engine::Handle<GameMenu> self(this);
         Rebind(overall->actionButton(), [self] {
             if (GameMenu* menu = self.get()) {
                 menu->TogglePanel();
@@ -80,7 +119,9 @@ void GameMenu::Open(Callback callback)
     for (StateScreen* need : needStates()) {
         if (need != nullptr) {
             need->UpdateState();
-            Rebind(need->actionButton(), [] {});
+            // A need bar's button only tells the tutorial it was pressed.
+            const engine::Handle<StateScreen> bar(need);
+            Rebind(need->actionButton(), [bar] { ReportTutorial(bar.get()); });
         }
     }
     Menu::Open(std::move(callback));
@@ -106,9 +147,9 @@ void GameMenu::OnUpdatedLevel()
 {
     const LevelManager* levels = LevelManager::instance();
     if (engine::Image* bar = xp.get()) {
-        engine::UITweens::Fill(bar,
-                             FillRatio(static_cast<float>(levels->xp()), static_cast<float>(levels->maxXp())),
-                             xpFillTime);
+        engine::UITweens::Fill(
+            bar, FillRatio(static_cast<float>(levels->xp()), static_cast<float>(levels->maxXp())),
+            xpFillTime);
     }
     engine::Text* text = level.get();
     if (text == nullptr || text->text() == std::to_string(levels->level())) {
@@ -128,6 +169,7 @@ void GameMenu::OnUpdatedLevel()
 
 void GameMenu::TogglePanel()
 {
+    ReportTutorial(global.get());
     engine::CanvasGroup* panel = states.get();
     if (panel == nullptr) {
         return;

@@ -16,6 +16,7 @@
 #include "game/Menu/ResourcesScreen.h"
 #include "game/Menu/StateScreen.h"
 #include "game/Menu/WhiteScreen.h"
+#include "game/Tutorial/TutorialObject.h"
 
 #include <array>
 #include <string>
@@ -260,6 +261,14 @@ GameMenu* StatusDisplayTemplates::BuildGameMenu(engine::Transform* canvas)
         Pin(need->gameObject()->GetComponent<engine::RectTransform>(), {0.0f, 1.0f}, {barWidth, barHeight},
             {20.0f, -15.0f - static_cast<float>(i) * (barHeight + 14.0f)});
         needs[static_cast<std::size_t>(i)] = need;
+    }
+
+    // The tour's targets on the status display; GameMenu gives them their steps when it opens.
+    for (engine::GameObject* target : {user->gameObject(), global->gameObject()}) {
+        target->AddComponent<TutorialObject>()->Setup("", TutorialObject::Type::Interface);
+    }
+    for (StateScreen* need : needs) {
+        need->gameObject()->AddComponent<TutorialObject>()->Setup("", TutorialObject::Type::Interface);
     }
 
     auto* menu = root->AddComponent<GameMenu>();

@@ -230,7 +230,7 @@ cloth_shell("Cloth_Christmas_Pants", {"torso"} | LEGS, 0.024, below_waist)
 with_hem(cloth_shell("Cloth_Dress", {"torso"} | ARMS, 0.016, above_waist),
          hem("Dress_Skirt", WAIST_Z + 0.02, 0.12, 0.205, 0.27, 0.012))
 with_hem(cloth_shell("Cloth_Halloween_Tunic", {"torso"} | ARMS | sided("lower_arm"), 0.02, above_waist),
-         hem("Tunic_Hem", WAIST_Z + 0.02, 0.08, 0.21, 0.24, 0.014))
+         hem("Tunic_Hem", WAIST_Z + 0.02, 0.1, 0.21, 0.285, 0.014))
 
 # ------------------------------------------------------------------------------------------- clips
 L, R = "L", "R"

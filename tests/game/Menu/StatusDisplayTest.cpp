@@ -14,6 +14,8 @@
 #include "game/Menu/ResourcesScreen.h"
 #include "game/Menu/StateScreen.h"
 #include "game/Menu/StatusDisplayTemplates.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/Tutorial/TutorialObject.h"
 #include "tests/game/Management/GameFixture.h"
 
 #include <cmath>
@@ -257,6 +259,34 @@ TEST_F(StatusDisplayTest, TheAvatarFollowsTheUsersChoiceOnTheBackendWhileOpen)
     EXPECT_EQ(menu->avatarImage()->sprite(), "Icons/Avatar/avatar_1") << "a closed display does not listen";
     OpenMenu();
     EXPECT_EQ(menu->avatarImage()->sprite(), "Icons/Avatar/avatar_2") << "opening shows the current one";
+}
+
+TEST_F(StatusDisplayTest, PressesReachTheTourAsTheMarkedTargetsOfTheirStepsAndUnmarkedOnesNowhere)
+{
+    StartRecord();
+    // The shipped tour, whose steps name the user button, the overall bar and the food bar.
+    TutorialManager::instance()->tutorialAssets(TutorialAsset::LoadShipped());
+    // The hygiene bar has lost its marker: pressing it must report nothing and break nothing.
+    StateScreen* hygiene = menu->needStates()[4];
+    engine::Object::Destroy(hygiene->gameObject()->GetComponent<TutorialObject>());
+    Frames(frame);
+    OpenMenu();
+
+    std::vector<std::pair<std::string, int>> reports;
+    engine::Subscription spy = TutorialObject::OnInteract.Add(
+        [&reports](TutorialObject* target, int id) { reports.emplace_back(target->tutorial(), id); });
+    menu->userButton()->onClick().Invoke();
+    menu->globalState()->actionButton()->onClick().Invoke();
+    menu->needStates()[3]->actionButton()->onClick().Invoke(); // food
+    menu->needStates()[0]->actionButton()->onClick().Invoke(); // health: marked, in no step
+    hygiene->actionButton()->onClick().Invoke();
+    const TutorialManager& tour = *TutorialManager::instance();
+    EXPECT_EQ(reports, (std::vector<std::pair<std::string, int>>{{tour.TargetStep("GameMenu.userButton"), 0},
+                                                                 {tour.TargetStep("GameMenu.globalState"), 0},
+                                                                 {tour.TargetStep("GameMenu.foodState"), 0},
+                                                                 {"", 0}}));
+    EXPECT_FALSE(reports[0].first.empty());
+    EXPECT_NE(reports[1].first, reports[2].first);
 }
 
 TEST_F(StatusDisplayTest, TheSpinnerTurnsClockwiseUntilTheOverlayHasClosed)

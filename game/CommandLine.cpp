@@ -30,6 +30,10 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv)
     app.add_flag("--show-settings", options.showSettings,
                  "open the settings dialog as soon as the settings are loaded");
     app.add_flag("--show-account", options.showAccount, "open the account screen once start-up has finished");
+    app.add_option("--show-advert", options.showAdvert,
+                   "once start-up has finished, ask for a rewarded video or an interstitial")
+        ->type_name("KIND")
+        ->check(CLI::IsMember({"rewarded", "interstitial"}));
     app.add_flag("--test-scene", options.testScene, "show the renderer's test scene instead of the game");
     app.add_option("--script", options.script,
                    "play the commands in FILE, one a line ('-' reads them from standard input); a command "

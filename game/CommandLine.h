@@ -14,6 +14,8 @@ struct CommandLine {
     bool holdStartup = false;
     bool showSettings = false;
     bool showAccount = false;
+    // "rewarded" or "interstitial" asks for that advert once start-up has finished; empty asks none.
+    std::string showAdvert;
     std::optional<std::string> backend;
     // Commands to play, one a line, from this file ("-": standard input); empty plays by hand.
     std::string script;

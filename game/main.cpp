@@ -13,6 +13,7 @@
 #include "engine/Script/Script.h"
 #include "engine/UI/EventSystem.h"
 #include "framework/Management/Backend/BackendManager.h"
+#include "game/Ads/AdvertPreview.h"
 #include "game/ApplicationInitializer.h"
 #include "game/CommandLine.h"
 #include "game/Game/AccountPreview.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv)
     engine::Subscription settingsPreview = options.showSettings ? SettingsPreview::OpenWhenLoaded() : engine::Subscription{};
     engine::Subscription accountPreview =
         options.showAccount ? AccountPreview::OpenAfterStartup() : engine::Subscription{};
+    engine::Subscription advertPreview =
+        options.showAdvert.empty() ? engine::Subscription{} : AdvertPreview::ShowAfterStartup(options.showAdvert);
     std::unique_ptr<engine::Script> script;
     if (!options.script.empty()) {
         engine::Result<std::unique_ptr<engine::Script>> started =

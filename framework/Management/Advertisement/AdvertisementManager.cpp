@@ -83,7 +83,9 @@ void AdvertisementManager::ShowInterstitial(std::string placement, std::function
     if (interstitial) {
         engine::Log::Warning(
             "AdvertisementManager: an interstitial is already under way; this one is not shown");
-        callback();
+        if (callback) {
+            callback();
+        }
         return;
     }
     Sdk().language(LocalizationManager::instance()->localeCode());
@@ -138,7 +140,9 @@ void AdvertisementManager::ShowRewarded(std::string placement, std::function<voi
     if (rewarded) {
         engine::Log::Warning(
             "AdvertisementManager: a rewarded video is already under way; this one is not shown");
-        callback(false);
+        if (callback) {
+            callback(false);
+        }
         return;
     }
     Sdk().language(LocalizationManager::instance()->localeCode());

@@ -124,7 +124,10 @@ std::string PostgresCluster::Start()
     }
     port = FreePort();
     std::string options = "-p " + std::to_string(port) + " -k " + folder.string() +
-                          " -c listen_addresses=127.0.0.1 -c max_connections=200";
+                          " -c listen_addresses=127.0.0.1 -c max_connections=200"
+                          // A throwaway cluster: the tests end pibo-backend, never PostgreSQL, so its own
+                          // syncs guard nothing here and only slow the suite down.
+                          " -c fsync=off -c synchronous_commit=off -c full_page_writes=off";
     if (!RunAsOwner((bin / "pg_ctl").string() + " -D " + data.string() + " -l " +
                     (folder / "server.log").string() + " -w -o '" + options + "' start")) {
         return "the PostgreSQL server did not start; see " + (folder / "server.log").string();
@@ -156,7 +159,7 @@ std::string PostgresCluster::Database(const std::string& name)
         bool exists = PQntuples(found) > 0;
         PQclear(found);
         if (!exists) {
-            PQclear(PQexec(connection, ("CREATE DATABASE " + database).c_str()));
+            PQclear(PQexec(connection, ("CREATE DATABASE " + database + " STRATEGY = FILE_COPY").c_str()));
         }
     }
     PQfinish(connection);

@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "engine/Animation/Animator.h"
+#include "engine/Animation/AnimatorController.h"
 #include "engine/Model/Model.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Object.h"
@@ -45,6 +46,38 @@ SlotGameData* SlotRecordOf(const Slot& slot, bool create)
     return create ? &record->slots.emplace_back(slot.data()->name, "") : nullptr;
 }
 
+// A piece that can be switched on carries the clips "on" and "off" (a television lighting up, a fridge
+// door opening): it gets a state machine on its root, off until "isOn" is set.
+std::shared_ptr<const engine::AnimatorController> SwitchController(const engine::Model& model)
+{
+    std::shared_ptr<const engine::AnimationClip> on = model.clip("on");
+    std::shared_ptr<const engine::AnimationClip> off = model.clip("off");
+    if (on == nullptr || off == nullptr) {
+        return nullptr;
+    }
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddBool("isOn");
+    controller->AddState("Rest", nullptr);
+    controller->AddState("On", on);
+    controller->AddState("Off", off);
+    controller->AddTransition("Rest", "On", {engine::AnimatorCondition::If("isOn", true)});
+    controller->AddTransition("Off", "On", {engine::AnimatorCondition::If("isOn", true)});
+    controller->AddTransition("On", "Off", {engine::AnimatorCondition::If("isOn", false)});
+    return controller;
+}
+
+engine::Template::Factory BuildModel(std::string path)
+{
+    return [path = std::move(path)](engine::Transform* under) {
+        std::shared_ptr<const engine::Model> model = engine::Model::Load(path);
+        engine::GameObject* root = model->Instantiate(under);
+        if (auto controller = SwitchController(*model)) {
+            root->AddComponent<engine::Animator>()->controller(std::move(controller));
+        }
+        return root;
+    };
+}
+
 } // namespace
 
 Slot* Furniture::slot() const
@@ -76,15 +109,9 @@ engine::GameObject* Furniture::Build(const FurnitureData& piece, engine::Transfo
     static std::map<std::string, engine::Template, std::less<>> templates;
     auto found = templates.find(piece.prefab);
     if (found == templates.end()) {
-        std::string path = "Models/Furniture/" + piece.prefab + ".glb";
+        const std::string path = "Models/Furniture/" + piece.prefab + ".glb";
         found =
-            templates
-                .emplace(piece.prefab,
-                         engine::Template::Register(piece.prefab,
-                                                    [path](engine::Transform* under) {
-                                                        return engine::Model::Load(path)->Instantiate(under);
-                                                    }))
-                .first;
+            templates.emplace(piece.prefab, engine::Template::Register(piece.prefab, BuildModel(path))).first;
     }
     return engine::Object::Instantiate(found->second, parent);
 }

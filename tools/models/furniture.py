@@ -196,25 +196,68 @@ def sofa(width, depth, colour, cushions, corner=False, studs=False):
 # -------------------------------------------------------------------------------------- appliances
 
 
+# Parts that move when the piece is switched on, kept apart from the body as their own nodes:
+# (object, what "on" changes). Filled by the builders, emptied by build().
+SWITCHES = []
+
+
+def switched(obj, on, pivot):
+    """Keeps `obj` a node of its own with its origin at `pivot`, and records its "on" pose."""
+    bpy.context.scene.cursor.location = pivot
+    bpy.ops.object.select_all(action="DESELECT")
+    obj.select_set(True)
+    bpy.context.view_layer.objects.active = obj
+    bpy.ops.object.origin_set(type="ORIGIN_CURSOR")
+    SWITCHES.append((obj, on))
+    return obj
+
+
 def fridge(width, depth, height, colour, retro=False, double=False):
     parts = [box((width, depth, height), (0, 0, height / 2), colour, "body", bevel=0.08 if retro else 0.04,
                  level=1 if retro else 0)]
+    front = -depth / 2
     split = height * (0.62 if double else 0.68)
+    # What the open door shows: a lit inside with two shelves and some food.
+    top = height - 0.12
+    bottom = split + 0.08 if not double else 0.25
+    inside_width = width * (0.45 if double else 0.9)
+    inside_x = -width * 0.26 if double else 0
+    parts.append(box((inside_width, 0.04, top - bottom), (inside_x, front - 0.01, (top + bottom) / 2), "#E6F2F7",
+                     "inside", bevel=0.02))
+    for z in (bottom + (top - bottom) * 0.35, bottom + (top - bottom) * 0.7):
+        parts.append(box((inside_width, 0.04, 0.05), (inside_x, front - 0.03, z), STEEL, "shelf", bevel=0.1))
+    # Flat enough to stay behind the closed door.
+    parts.append(ball((0.16, 0.02, 0.14), (inside_x - 0.2, front - 0.03, bottom + (top - bottom) * 0.35 + 0.16), RED,
+                      "apple", level=1))
+    parts.append(box((0.14, 0.02, 0.22), (inside_x + 0.25, front - 0.03, bottom + (top - bottom) * 0.7 + 0.14), GREEN,
+                     "bottle", bevel=0.3))
     if double:
-        parts.append(box((0.04, 0.05, height * 0.9), (0, -depth / 2 - 0.01, height / 2), GREY, "door_line"))
-        for sx in (-1, 1):
-            parts.append(box((0.08, 0.1, height * 0.35), (sx * 0.12, -depth / 2 - 0.06, height * 0.55), STEEL, "handle",
-                             bevel=0.2))
+        door_size = (width / 2 - 0.03, 0.1, height * 0.92)
+        door_centre = (-width / 4, front - 0.06, height / 2)
+        handle_x = -0.12
+        parts.append(box((width / 2 - 0.03, 0.1, height * 0.92), (width / 4, front - 0.06, height / 2), colour,
+                         "door_right", bevel=0.03))
+        parts.append(box((0.08, 0.1, height * 0.35), (0.12, front - 0.14, height * 0.55), STEEL, "handle_right",
+                         bevel=0.2))
     else:
-        parts.append(box((width * 0.98, 0.05, 0.05), (0, -depth / 2 - 0.01, split), GREY, "door_line"))
-        parts.append(box((0.1, 0.1, height * 0.3), (width * 0.36, -depth / 2 - 0.06, split + height * 0.17), STEEL,
-                         "handle", bevel=0.2))
-        parts.append(box((0.1, 0.1, height * 0.18), (width * 0.36, -depth / 2 - 0.06, split - height * 0.14), STEEL,
+        door_size = (width * 0.98, 0.1, height - split - 0.06)
+        door_centre = (0, front - 0.06, split + (height - split) / 2 - 0.02)
+        handle_x = width * 0.36
+        parts.append(box((width * 0.98, 0.1, split - 0.1), (0, front - 0.06, split / 2), colour, "door_low",
+                         bevel=0.03))
+        parts.append(box((0.1, 0.1, height * 0.18), (handle_x, front - 0.14, split - height * 0.14), STEEL,
                          "handle_low", bevel=0.2))
+    door = [box(door_size, door_centre, colour, "door", bevel=0.03)]
+    handle_height = height * 0.35 if double else height * 0.3
+    handle_z = height * 0.55 if double else split + height * 0.17
+    door.append(box((0.1, 0.1, handle_height), (handle_x, front - 0.14, handle_z), STEEL, "handle", bevel=0.2))
+    door.append(ball((0.14, 0.05, 0.14), (door_centre[0] - door_size[0] * 0.25, front - 0.12, handle_z + 0.3), RED,
+                     "magnet", level=1))
+    door.append(ball((0.12, 0.05, 0.12), (door_centre[0], front - 0.12, handle_z + 0.55), GREEN, "magnet", level=1))
     if retro:
-        parts.append(box((width * 0.5, 0.04, 0.16), (0, -depth / 2 - 0.02, height * 0.9), STEEL, "badge", bevel=0.3))
-    parts.append(ball((0.14, 0.05, 0.14), (-width * 0.25, -depth / 2 - 0.02, split + 0.5), RED, "magnet", level=1))
-    parts.append(ball((0.12, 0.05, 0.12), (-width * 0.05, -depth / 2 - 0.02, split + 0.75), GREEN, "magnet", level=1))
+        door.append(box((width * 0.5, 0.04, 0.16), (0, front - 0.12, height * 0.9), STEEL, "badge", bevel=0.3))
+    hinge = (door_centre[0] - door_size[0] / 2, front - 0.06, 0)
+    parts.append(switched(pm.join(door, "Door"), {"rotation": (0, 0, -105)}, hinge))
     return parts
 
 
@@ -236,6 +279,13 @@ def oven(colour, stone=False):
     return parts
 
 
+def glow(size, centre):
+    """The lit picture: drawn unlit over the dark screen, flat (scale 0) until the set is switched on."""
+    light = pm.material("Screen_On", "#CFEFFF", shader="Unlit")
+    picture = pm.rounded_box("Screen", (size[0], 0.03, size[1]), centre, light, bevel_share=0.02)
+    return switched(picture, {"scale": (1, 1, 1), "off_scale": (0.001, 0.001, 0.001)}, centre)
+
+
 def tv(kind):
     if kind == "old":
         parts = [box((2.2, 0.8, 0.5), (0, 0, 0.25), WOOD, "stand")]
@@ -246,6 +296,7 @@ def tv(kind):
         for sx in (-1, 1):
             parts.append(cylinder(0.025, 0.8, (sx * 0.25, 0, 2.1), GREY, "antenna"))
             parts[-1].rotation_euler = (0, sx * 0.4, 0)
+        parts.append(glow((1.05, 0.78), (-0.15, -0.5, 1.15)))
         return parts
     wide = 2.9 if kind == "cinema" else 2.4
     parts = [box((wide, 0.8, 0.5), (0, 0.05, 0.25), DARK_WOOD if kind == "cinema" else LIGHT_WOOD, "stand")]
@@ -253,6 +304,7 @@ def tv(kind):
     parts.append(box((wide * 0.88, 0.05, wide * 0.43), (0, 0.02, 0.62 + wide * 0.25), "#34465A", "screen",
                      bevel=0.02))
     parts.append(cylinder(0.12, 0.14, (0, 0.1, 0.56), NAVY, "foot"))
+    parts.append(glow((wide * 0.84, wide * 0.4), (0, -0.02, 0.62 + wide * 0.25)))
     if kind == "cinema":
         for sx in (-1, 1):
             parts.append(box((0.35, 0.4, 0.9), (sx * (wide / 2 + 0.0), -0.1, 0.95), NAVY, "speaker", bevel=0.1))
@@ -455,13 +507,51 @@ PIECES = {
 }
 
 
+class ClipInfo:
+    """What pm.annotate_animations records for a clip: its length, loop flag and events."""
+
+    def __init__(self, name, frames):
+        self.name, self.frames, self.loop, self.events = name, frames, False, []
+
+
+def animate(moving, frames=9):
+    """Two clips over the moving parts: "on" goes from the rest pose to the on pose, "off" back."""
+    for obj, on in moving:
+        rest_rotation = tuple(obj.rotation_euler)
+        rest_scale = tuple(on.get("off_scale", obj.scale))
+        on_rotation = tuple(math.radians(a) for a in on.get("rotation", (0, 0, 0)))
+        on_scale = tuple(on.get("scale", obj.scale))
+        obj.animation_data_create()
+        # "on" last, so it is the top track: at frame 0 it gives the rest pose, which the nodes export as.
+        for clip, (start_rotation, start_scale, end_rotation, end_scale) in (
+                ("off", (on_rotation, on_scale, rest_rotation, rest_scale)),
+                ("on", (rest_rotation, rest_scale, on_rotation, on_scale))):
+            action = bpy.data.actions.new(f"{obj.name}_{clip}")
+            obj.animation_data.action = action
+            for frame, rotation, scale in ((0, start_rotation, start_scale), (frames, end_rotation, end_scale)):
+                obj.rotation_euler = rotation
+                obj.scale = scale
+                obj.keyframe_insert("rotation_euler", frame=frame)
+                obj.keyframe_insert("scale", frame=frame)
+            track = obj.animation_data.nla_tracks.new()
+            track.name = clip
+            track.strips.new(clip, 0, action)
+            obj.animation_data.action = None
+    bpy.context.scene.frame_set(0)
+    return [ClipInfo("on", frames), ClipInfo("off", frames)]
+
+
 def build(name):
     pm.reset_scene()
+    SWITCHES.clear()
     made = PIECES[name]() if not name.startswith("furniture_stairs") else None
     if made is None:
         parts, side, step = stairs(spiral=name.endswith("spiral"))
     else:
         parts = made
+    moving = list(SWITCHES)
+    parts = [part for part in parts if all(part is not obj for obj, _ in moving)]
+    bpy.ops.object.select_all(action="DESELECT")
     for part in parts:
         bpy.context.view_layer.objects.active = part
         part.select_set(True)
@@ -478,7 +568,13 @@ def build(name):
             piece.material_slots[i].material = m
     pm.smart_uv(piece)
     pm.bake_ambient_occlusion(piece, rays=24, distance=0.25)
-    pm.export_glb(os.path.join(OUT, name + ".glb"))
+    for obj, _ in moving:
+        pm.smart_uv(obj)
+        pm.bake_ambient_occlusion(obj, rays=24, distance=0.25)
+        obj.parent = piece
+        obj.matrix_parent_inverse = piece.matrix_world.inverted()
+    clips = animate(moving) if moving else []
+    pm.export_glb(os.path.join(OUT, name + ".glb"), clips)
 
 
 names = sorted(list(PIECES) + ["furniture_stairs_wood", "furniture_stairs_spiral"])

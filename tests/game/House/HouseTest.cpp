@@ -33,6 +33,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <glm/gtx/quaternion.hpp>
 #include <set>
 
 namespace {
@@ -271,6 +273,39 @@ TEST_F(HouseTest, CoveringsAndPiecesChangeInPlaceAndTheStairsKeepTheirCoverings)
     Slot* sofa = SlotNamed(*living, "slot_home_sofa");
     sofa->furniture()->SetOn(true);
     EXPECT_EQ(sofa->furniture()->data()->name, "furniture_sofa_simple");
+}
+
+TEST_F(HouseTest, SwitchingOnLightsTheTelevisionAndOpensTheFridge)
+{
+    Build();
+    Room* living = RoomOf(RoomType::Home);
+    Room* kitchen = RoomOf(RoomType::Kitchen);
+    struct Case {
+        Slot* slot;
+        const char* part;
+        std::function<float(engine::Transform&)> measure; // 0 when off, 1 when fully on
+    };
+    const Case cases[] = {
+        {SlotNamed(*living, "slot_home_tv"), "Screen", [](engine::Transform& t) { return t.localScale().y; }},
+        {SlotNamed(*kitchen, "slot_kitchen_fridge"), "Door",
+         [](engine::Transform& t) { return std::abs(glm::angle(t.localRotation())) / glm::radians(105.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        engine::Transform* part = nullptr;
+        for (auto* node : c.slot->furniture()->body()->GetComponentsInChildren<engine::Transform>(true)) {
+            part = node->gameObject()->name() == c.part ? node : part;
+        }
+        ASSERT_NE(part, nullptr);
+        Step(0.5f);
+        EXPECT_NEAR(c.measure(*part), 0.0f, 0.02f) << "off as it loads";
+        c.slot->furniture()->SetOn(true);
+        Step(0.5f);
+        EXPECT_NEAR(c.measure(*part), 1.0f, 0.02f);
+        c.slot->furniture()->SetOn(false);
+        Step(0.5f);
+        EXPECT_NEAR(c.measure(*part), 0.0f, 0.02f);
+    }
 }
 
 TEST_F(HouseTest, ChangingRoomShowsTheNewRoomAndHidesTheOldOnceThePetIsThere)

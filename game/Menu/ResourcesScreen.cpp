@@ -42,18 +42,24 @@ void ResourcesScreen::parts(const Parts& value)
     giftsLabel = value.giftsText;
     // Given after OnEnable (outside a scene builder), the gifts badge decides its listening here.
     if (isActiveAndEnabled()) {
-        OnDisable();
-        OnEnable();
+        Listen();
     }
 }
 
 void ResourcesScreen::OnEnable()
+{
+    Listen();
+}
+
+void ResourcesScreen::Listen()
 {
     coinsChanged = GameManager::OnUpdatedCoins.Add([this](int value) { OnUpdatedCoins(value); });
     gemsChanged = GameManager::OnUpdatedGems.Add([this](int value) { OnUpdatedGems(value); });
     // A wallet without a gifts badge takes no interest in gifts.
     if (gifts) {
         giftsChanged = GameManager::OnUpdatedGifts.Add([this](int value) { OnUpdatedGifts(value); });
+    } else {
+        giftsChanged.Reset();
     }
 }
 

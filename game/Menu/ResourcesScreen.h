@@ -37,6 +37,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Subscribes to the counts this wallet shows (again, replacing the earlier subscriptions).
+    void Listen();
     void OnUpdatedCoins(int value);
     void OnUpdatedGems(int value);
     void OnUpdatedGifts(int value);

@@ -111,7 +111,10 @@ TEST_F(StatusDisplayTest, EachNeedBarAndTheOverallBarFollowTheNeeds)
 
 TEST_F(StatusDisplayTest, WalletsShowTheirCountsAndOnlyAGiftsBadgeFollowsGifts)
 {
+    const std::size_t giftListeners = GameManager::OnUpdatedGifts.listenerCount();
     ResourcesScreen* withGifts = StatusDisplayTemplates::BuildResourcesScreen(canvas, {0.5f, 0.5f}, true);
+    (void)StatusDisplayTemplates::BuildResourcesScreen(canvas, {0.5f, 0.2f}, false);
+    EXPECT_EQ(GameManager::OnUpdatedGifts.listenerCount(), giftListeners + 1) << "only a gifts badge listens";
     ResourcesScreen* plain = menu->resourcesScreen();
     // Before the record exists: nothing is drawn or bound, and the status display opens without one.
     withGifts->UpdateResources();

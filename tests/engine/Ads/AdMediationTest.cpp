@@ -183,6 +183,35 @@ TEST_F(AdMediationTest, WithoutAnApplicationKeyItNeverStartsAndNothingFills)
     EXPECT_EQ(reports.seen, (std::vector<std::string>{"load failed 508"}));
 }
 
+TEST_F(AdMediationTest, ABannerSitsAtItsEdgeOfTheScreenAndReportsATapOnItsAction)
+{
+    AdMediation& sdk = Started();
+    int clicks = 0;
+    Subscription clicked = sdk.onBannerClicked.Add([&] { ++clicks; });
+    for (BannerPosition position : {BannerPosition::Top, BannerPosition::Bottom}) {
+        sdk.LoadBanner(BannerSize::Banner, position, "house");
+        StepSeconds(0.25f);
+        sdk.DisplayBanner();
+        GameObject* banner = sdk.banner();
+        ASSERT_NE(banner, nullptr);
+        Canvas::ForceUpdateCanvases();
+        Button* action = banner->GetComponentInChildren<Button>();
+        ASSERT_NE(action, nullptr);
+        const Rect strip = static_cast<RectTransform*>(action->transform()->parent())->worldRect();
+        if (position == BannerPosition::Top) {
+            EXPECT_NEAR(strip.y + strip.height, 960.0f, 1.0f);
+        } else {
+            EXPECT_NEAR(strip.y, 0.0f, 1.0f);
+        }
+        EXPECT_NEAR(strip.width, 540.0f, 1.0f);
+        Tap(action);
+        sdk.DestroyBanner();
+        Application::StepFrame(frame);
+        EXPECT_EQ(sdk.banner(), nullptr);
+    }
+    EXPECT_EQ(clicks, 2);
+}
+
 struct Shown {
     const char* language;
     const char* countdown;

@@ -88,8 +88,7 @@ TEST_F(GameManagerTest, FailedWriteIsWrittenAgainLater)
     game().coins(999);
     game().Save();
     EXPECT_EQ(Writes(), 2);
-    Orvalis::test::PumpFor(std::chrono::milliseconds(20));
-    EXPECT_TRUE(log.Contains("GameManager: the game could not be saved"));
+    EXPECT_TRUE(Orvalis::test::PumpUntil([&] { return log.Contains("GameManager: the game could not be saved"); }));
     SignIn();
     Step(3.1f);
     EXPECT_EQ(Writes(), 3) << "the failed state was not written again";

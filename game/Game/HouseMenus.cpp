@@ -11,6 +11,7 @@
 #include "framework/Menu/NotificationMenuTemplate.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
+#include "game/Menu/ClothMenuTemplate.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
 #include "game/Tutorial/TutorialMenu.h"
@@ -24,6 +25,7 @@ engine::Canvas* HouseMenus::Build()
     StatusDisplayTemplates::BuildGameMenu(menus);
     Orvalis::BuildUserMenus(menus);
     Orvalis::BuildAchievementMenu(menus);
+    BuildClothMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     StatusDisplayTemplates::BuildWhiteScreen(menus);
     StatusDisplayTemplates::BuildLoadingMenu(menus);

@@ -45,6 +45,7 @@
 #include "framework/Menu/User/UserUpdateNicknameMenu.h"
 #include "framework/Menu/User/UserUpdatePasswordMenu.h"
 #include "game/Game/HouseMenus.h"
+#include "game/Menu/ClothMenu.h"
 #include "game/Menu/GameMenu.h"
 #include "game/Menu/WhiteScreen.h"
 #include "tests/support/MenuScene.h"
@@ -127,6 +128,7 @@ std::vector<Screen> Screens()
            }}}},
         {"AchievementMenu", {{"", Opens<Orvalis::AchievementMenu>()}}},
         {"GameMenu", {{"", Opens<GameMenu>()}}},
+        {"ClothMenu", {{"", Opens<ClothMenu>()}}},
         {"WhiteScreen", {{"", Opens<WhiteScreen>()}}},
         {"LoadingMenu", {{"", [] { Orvalis::Menu<Orvalis::LoadingMenu>::instance()->Open(); }}}},
         {"SettingsMenu", {{"", Opens<Orvalis::SettingsMenu>()}}},

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,7 +22,12 @@ public:
     LimitLedger()
     {
         const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        file = std::filesystem::temp_directory_path() / ("limits-" + std::string(info->name()) + ".sqlite");
+        // In the suite's own data folder: the suite runs twice at once (on SQLite and on PostgreSQL).
+        const char* data = std::getenv("XDG_DATA_HOME");
+        const std::filesystem::path folder =
+            data != nullptr && *data != '\0' ? std::filesystem::path(data) : std::filesystem::temp_directory_path();
+        std::filesystem::create_directories(folder);
+        file = folder / ("limits-" + std::string(info->name()) + ".sqlite");
         Remove();
         database = std::move(Database::Open("sqlite:" + file.string())).value();
     }

@@ -103,6 +103,7 @@ Envelope AccountRoutes::UpdateEmail(const FormFields& fields)
         UserStore::SetEmail(transaction, user.id, *email);
         UserStore::SetStatus(transaction, user.id, UserStatus::Unvalidated);
         activation = services.codes.Issue(transaction, user.id, CodePurpose::Activation);
+        Outbox::Record(transaction, *email, CodePurpose::Activation);
         return transaction.Finish(Envelope::Success());
     });
     // Mailed once the change is committed. It stands even if the mail cannot be written: the game's

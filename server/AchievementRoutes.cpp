@@ -25,7 +25,8 @@ std::optional<std::int64_t> ParseValue(const std::optional<std::string>& text)
     }
     std::int64_t value = 0;
     auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    if (error != std::errc() || end != text->data() + text->size() || value > std::numeric_limits<std::int32_t>::max()) {
+    if (error != std::errc() || end != text->data() + text->size() ||
+        value > std::numeric_limits<std::int32_t>::max()) {
         return std::nullopt;
     }
     return value;
@@ -33,7 +34,10 @@ std::optional<std::int64_t> ParseValue(const std::optional<std::string>& text)
 
 } // namespace
 
-AchievementRoutes::AchievementRoutes(Database& db, const TokenService& tokenService) : database(db), tokens(tokenService) {}
+AchievementRoutes::AchievementRoutes(Database& db, const TokenService& tokenService)
+    : database(db), tokens(tokenService)
+{
+}
 
 void AchievementRoutes::Bind(Router& router)
 {
@@ -45,7 +49,8 @@ Envelope AchievementRoutes::Get(const FormFields& fields)
 {
     return Session::Run(database, tokens, fields, [](Transaction& transaction, const User& user) {
         nlohmann::ordered_json achievements = nlohmann::ordered_json::array();
-        Statement statement = transaction.Prepare("SELECT name, value FROM achievements WHERE user_id = ?1 ORDER BY id");
+        Statement statement =
+            transaction.Prepare("SELECT name, value FROM achievements WHERE user_id = ?1 ORDER BY id");
         statement.Bind(1, user.id);
         while (statement.Step()) {
             nlohmann::ordered_json entry;
@@ -55,7 +60,8 @@ Envelope AchievementRoutes::Get(const FormFields& fields)
         }
         nlohmann::ordered_json reply;
         reply["achievements"] = std::move(achievements);
-        return transaction.Finish(Envelope::Success(reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+        return transaction.Finish(
+            Envelope::Success(reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     });
 }
 
@@ -71,7 +77,9 @@ Envelope AchievementRoutes::Set(const FormFields& fields)
         // the larger one means a late, older request cannot take progress back.
         transaction
             .Prepare("INSERT INTO achievements (user_id, name, value) VALUES (?1, ?2, ?3) "
-                     "ON CONFLICT (user_id, name) DO UPDATE SET value = MAX(value, excluded.value)")
+                     "ON CONFLICT (user_id, name) DO UPDATE SET value = CASE WHEN excluded.value > "
+                     "achievements.value "
+                     "THEN excluded.value ELSE achievements.value END")
             .Bind(1, user.id)
             .Bind(2, *name)
             .Bind(3, *value)

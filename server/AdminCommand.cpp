@@ -5,14 +5,17 @@
 #include "server/Transaction.h"
 #include "server/UserStore.h"
 
+#include <filesystem>
+
 namespace backend {
 
-engine::Status AdminCommand::SetStatus(const std::filesystem::path& data, std::string_view email, UserStatus status)
+engine::Status AdminCommand::SetStatus(const std::string& url, std::string_view email, UserStatus status)
 {
-    if (!std::filesystem::exists(data)) {
+    std::filesystem::path data = Database::SqliteFile(url);
+    if (!data.empty() && !std::filesystem::exists(data)) {
         return engine::Status::Fail("no data file at " + data.string());
     }
-    engine::Result<std::unique_ptr<Database>> database = Database::Open(data);
+    engine::Result<std::unique_ptr<Database>> database = Database::Open(url);
     if (!database) {
         return engine::Status::Fail(database.error());
     }
@@ -20,11 +23,11 @@ engine::Status AdminCommand::SetStatus(const std::filesystem::path& data, std::s
     std::optional<User> user = UserStore::ByEmail(transaction, email);
     if (!user) {
         return engine::Status::Fail(transaction.ok() ? "no account with the e-mail " + std::string(email)
-                                                     : "cannot read " + data.string());
+                                                     : "cannot read " + database.value()->Describe());
     }
     UserStore::SetStatus(transaction, user->id, status);
     if (!transaction.Commit()) {
-        return engine::Status::Fail("cannot write " + data.string());
+        return engine::Status::Fail("cannot write " + database.value()->Describe());
     }
     return engine::Status::Ok();
 }

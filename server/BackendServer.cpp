@@ -36,19 +36,23 @@ constexpr const char* loopback = "127.0.0.1";
 engine::Result<std::unique_ptr<BackendServer>> BackendServer::Create(const ServerOptions& options)
 {
     using Created = engine::Result<std::unique_ptr<BackendServer>>;
-    for (auto [file, isDefault] : {std::pair{&options.data, options.dataIsDefault},
-                                   std::pair{&options.outbox, options.outboxIsDefault}}) {
+    for (auto [file, isDefault] :
+         {std::pair{&options.data, options.dataIsDefault}, std::pair{&options.key, options.keyIsDefault},
+          std::pair{&options.outbox, options.outboxIsDefault}}) {
+        if (file->empty()) {
+            continue;
+        }
         if (engine::Status folder = PrivateFiles::PrepareFolder(*file, isDefault); !folder) {
             return Created::Fail(folder.error());
         }
     }
-    engine::Result<std::unique_ptr<Database>> opened = Database::Open(options.data);
+    engine::Result<std::unique_ptr<Database>> opened = Database::Open(options.database);
     if (!opened) {
         return Created::Fail(opened.error());
     }
     std::unique_ptr<BackendServer> server(new BackendServer());
     server->database = std::move(opened).value();
-    engine::Result<SecretDigest::Key> key = DigestKeyFile::Open(DigestKeyFile::For(options.data), *server->database);
+    engine::Result<SecretDigest::Key> key = DigestKeyFile::Open(options.key, *server->database);
     if (!key) {
         return Created::Fail(key.error());
     }
@@ -59,7 +63,7 @@ engine::Result<std::unique_ptr<BackendServer>> BackendServer::Create(const Serve
         Transaction transaction(*server->database);
         server->tokens->RemoveEnded(transaction);
         if (!transaction.Commit()) {
-            return Created::Fail("cannot write " + options.data.string());
+            return Created::Fail("cannot write " + server->database->Describe());
         }
     }
     server->codes = std::make_unique<CodeService>(options.codeLifetime, *server->digest);
@@ -93,7 +97,7 @@ engine::Result<std::unique_ptr<BackendServer>> BackendServer::Create(const Serve
     server->achievements->Bind(*server->router);
     server->storage->Bind(*server->router);
 
-    engine::Log::Info("BackendServer: data in {}, mail to {}, version {}, {}", options.data.string(),
+    engine::Log::Info("BackendServer: data in {}, mail to {}, version {}, {}", server->database->Describe(),
                       options.outbox.string(), options.version, options.active ? "Active" : "Inactive");
     return Created::Ok(std::move(server));
 }
@@ -111,8 +115,9 @@ engine::Result<int> BackendServer::Bind(int port)
         return engine::Result<int>::Ok(bound);
     }
     if (!http->bind_to_port(loopback, port)) {
-        return engine::Result<int>::Fail("cannot listen on 127.0.0.1:" + std::to_string(port) +
-                                         ": the port is in use (is another pibo-backend running?) or not allowed");
+        return engine::Result<int>::Fail(
+            "cannot listen on 127.0.0.1:" + std::to_string(port) +
+            ": the port is in use (is another pibo-backend running?) or not allowed");
     }
     http->WidenBacklog();
     return engine::Result<int>::Ok(port);

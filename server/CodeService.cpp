@@ -17,7 +17,8 @@ constexpr std::string_view alphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
 
 std::int64_t NowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -60,8 +61,8 @@ struct StoredCode {
 template <typename BindKey>
 std::optional<StoredCode> Stored(Transaction& transaction, std::string_view where, BindKey bindKey)
 {
-    Statement statement = transaction.Prepare("SELECT user_id, digest, purpose, expires_ms, tries_left FROM codes WHERE " +
-                                              std::string(where));
+    Statement statement = transaction.Prepare(
+        "SELECT user_id, digest, purpose, expires_ms, tries_left FROM codes WHERE " + std::string(where));
     bindKey(statement);
     if (!statement.Step()) {
         return std::nullopt;
@@ -105,8 +106,10 @@ std::string CodeService::Issue(Transaction& transaction, std::int64_t userId, Co
     }
     SecretDigest::Bytes stored = digest.Of(code);
     transaction
-        .Prepare("INSERT OR REPLACE INTO codes (user_id, digest, purpose, expires_ms, tries_left) "
-                 "VALUES (?1, ?2, ?3, ?4, ?5)")
+        .Prepare("INSERT INTO codes (user_id, digest, purpose, expires_ms, tries_left) VALUES (?1, ?2, ?3, "
+                 "?4, ?5) "
+                 "ON CONFLICT (user_id) DO UPDATE SET digest = excluded.digest, purpose = excluded.purpose, "
+                 "expires_ms = excluded.expires_ms, tries_left = excluded.tries_left")
         .Bind(1, userId)
         .Bind(2, std::span<const unsigned char>(stored))
         .Bind(3, NameOf(purpose))
@@ -119,9 +122,8 @@ std::string CodeService::Issue(Transaction& transaction, std::int64_t userId, Co
 std::optional<Refusal> CodeService::Redeem(Transaction& transaction, std::int64_t userId, CodePurpose purpose,
                                            std::string_view code) const
 {
-    std::optional<StoredCode> stored = Stored(transaction, "user_id = ?1", [userId](Statement& statement) {
-        statement.Bind(1, userId);
-    });
+    std::optional<StoredCode> stored =
+        Stored(transaction, "user_id = ?1", [userId](Statement& statement) { statement.Bind(1, userId); });
     if (!stored) {
         return Refusal::CodeInvalid;
     }
@@ -129,7 +131,8 @@ std::optional<Refusal> CodeService::Redeem(Transaction& transaction, std::int64_
         Discard(transaction, userId);
         return Refusal::CodeExpired;
     }
-    if (SecretDigest::Equal(digest.Of(Normalized(code)), stored->digest) && stored->purpose == NameOf(purpose)) {
+    if (SecretDigest::Equal(digest.Of(Normalized(code)), stored->digest) &&
+        stored->purpose == NameOf(purpose)) {
         Discard(transaction, userId);
         return std::nullopt;
     }
@@ -137,7 +140,9 @@ std::optional<Refusal> CodeService::Redeem(Transaction& transaction, std::int64_
         Discard(transaction, userId);
         return Refusal::CodeAttempts;
     }
-    transaction.Prepare("UPDATE codes SET tries_left = tries_left - 1 WHERE user_id = ?1").Bind(1, userId).Run();
+    transaction.Prepare("UPDATE codes SET tries_left = tries_left - 1 WHERE user_id = ?1")
+        .Bind(1, userId)
+        .Run();
     return Refusal::CodeInvalid;
 }
 

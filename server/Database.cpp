@@ -1,246 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "server/Database.h"
 
-#include "server/PrivateFiles.h"
-
-#include "base/Log.h"
-
-#include <sqlite3.h>
-
+#include "server/PostgresDatabase.h"
+#include "server/SqliteDatabase.h"
 
 namespace backend {
-namespace {
 
-// user_version 2. E-mails compare without ASCII case, so one address cannot hold two accounts.
-// Tokens, codes and guest identifiers are kept only as digests (see SecretDigest); a token ends once
-// unused for the token lifetime, counted from used_ms.
-constexpr int schemaVersion = 2;
-constexpr std::string_view schema = R"sql(
-CREATE TABLE users (
-    id INTEGER PRIMARY KEY,
-    type TEXT NOT NULL,
-    status TEXT NOT NULL,
-    nickname TEXT NOT NULL,
-    avatar TEXT NOT NULL,
-    email TEXT UNIQUE COLLATE NOCASE,
-    password_hash TEXT,
-    identifier_digest BLOB UNIQUE
-);
-CREATE TABLE tokens (
-    digest BLOB PRIMARY KEY,
-    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
-    used_ms INTEGER NOT NULL DEFAULT 0
-);
-CREATE INDEX tokens_by_user ON tokens(user_id);
-CREATE TABLE codes (
-    user_id INTEGER PRIMARY KEY REFERENCES users(id) ON DELETE CASCADE,
-    digest BLOB NOT NULL,
-    purpose TEXT NOT NULL,
-    expires_ms INTEGER NOT NULL,
-    tries_left INTEGER NOT NULL
-);
-CREATE INDEX codes_by_digest ON codes(digest);
-CREATE TABLE achievements (
-    id INTEGER PRIMARY KEY,
-    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
-    name TEXT NOT NULL,
-    value INTEGER NOT NULL,
-    UNIQUE (user_id, name)
-);
-CREATE TABLE records (
-    id INTEGER PRIMARY KEY,
-    user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
-    name TEXT NOT NULL,
-    type TEXT NOT NULL,
-    data TEXT NOT NULL,
-    UNIQUE (user_id, name, type)
-);
-CREATE TABLE meta (
-    name TEXT PRIMARY KEY,
-    value BLOB NOT NULL
-);
-PRAGMA user_version = 2;
-)sql";
-
-// From version 1: tokens learn when they were last used (now, for the ones already handed out), and the
-// live codes go, since they were digested without the key (the game asks for a new code). Guest
-// identifiers are moved to the keyed digest one by one as their guests sign in.
-constexpr std::string_view fromVersion1 = R"sql(
-ALTER TABLE tokens ADD COLUMN used_ms INTEGER NOT NULL DEFAULT 0;
-UPDATE tokens SET used_ms = CAST((julianday('now') - 2440587.5) * 86400000 AS INTEGER);
-DELETE FROM codes;
-CREATE TABLE meta (
-    name TEXT PRIMARY KEY,
-    value BLOB NOT NULL
-);
-PRAGMA user_version = 2;
-)sql";
-
-} // namespace
-
-engine::Result<std::unique_ptr<Database>> Database::Open(const std::filesystem::path& file)
+std::string Database::SqliteFile(std::string_view url)
 {
-    using Opened = engine::Result<std::unique_ptr<Database>>;
-    // SQLite would make the file (and its WAL files, which copy its mode) readable by anyone.
-    if (engine::Status created = PrivateFiles::CreateIfMissing(file); !created) {
-        return Opened::Fail(created.error());
-    }
-    sqlite3* connection = nullptr;
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(file.c_str(), &connection, flags, nullptr) != SQLITE_OK) {
-        std::string reason = connection != nullptr ? sqlite3_errmsg(connection) : "out of memory";
-        sqlite3_close(connection);
-        return Opened::Fail("cannot open " + file.string() + ": " + reason);
-    }
-    std::unique_ptr<Database> database(new Database(connection, file));
-    // An admin command may hold the file for a moment while the server runs; wait rather than fail.
-    sqlite3_busy_timeout(connection, 5000);
-    // NORMAL syncs around checkpoints, never at a commit: commits are synced in groups by WalSync.
-    if (!database->Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;")) {
-        return Opened::Fail("cannot prepare " + file.string() + ": " + database->LastError());
-    }
-    engine::Status ready = database->Migrate();
-    if (!ready) {
-        return Opened::Fail("cannot prepare " + file.string() + ": " + ready.error());
-    }
-    return Opened::Ok(std::move(database));
+    constexpr std::string_view scheme = "sqlite:";
+    return url.starts_with(scheme) ? std::string(url.substr(scheme.size())) : std::string();
 }
 
-engine::Status Database::Migrate()
+engine::Result<std::unique_ptr<Database>> Database::Open(std::string_view url)
 {
-    int version = -1;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(connection, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        version = sqlite3_column_int(statement, 0);
+    if (url.starts_with("postgresql://") || url.starts_with("postgres://")) {
+        return PostgresDatabase::Open(std::string(url));
     }
-    sqlite3_finalize(statement);
-    if (version == schemaVersion) {
-        return engine::Status::Ok();
+    std::string file = SqliteFile(url);
+    if (file.empty()) {
+        return engine::Result<std::unique_ptr<Database>>::Fail(
+            "the database must be sqlite:FILE or postgresql://…, not " + std::string(url.substr(0, 40)));
     }
-    if (version < 0 || version > schemaVersion) {
-        return engine::Status::Fail(version < 0 ? LastError() : "it was made by a newer pibo-backend");
-    }
-    std::string steps = "BEGIN IMMEDIATE;\n" + std::string(version == 0 ? schema : fromVersion1) + "COMMIT;";
-    if (!Execute(steps)) {
-        Execute("ROLLBACK");
-        return engine::Status::Fail("cannot bring it to version " + std::to_string(schemaVersion));
-    }
-    return engine::Status::Ok();
-}
-
-namespace {
-
-// Enough to share a sync among every connection of a busy server, few enough that no turn waits long.
-constexpr int turnsPerBatch = 64;
-
-} // namespace
-
-bool Database::JoinBatch()
-{
-    if (batch) {
-        return true;
-    }
-    if (!Run("BEGIN IMMEDIATE")) {
-        return false;
-    }
-    batch = std::make_shared<Batch>();
-    return true;
-}
-
-std::shared_ptr<Database::Batch> Database::EndTurn()
-{
-    if (!batch) {
-        return nullptr;
-    }
-    ++batch->turns;
-    // Autocommit here means an I/O error or a full disk made SQLite roll the whole batch back.
-    bool lost = sqlite3_get_autocommit(connection) != 0;
-    if (!lost && waiting.load() != 0 && batch->turns < turnsPerBatch) {
-        return nullptr;
-    }
-    std::shared_ptr<Batch> ended = std::move(batch);
-    if (lost || !Run("COMMIT")) {
-        if (sqlite3_get_autocommit(connection) == 0) {
-            Run("ROLLBACK");
-        }
-        Fail(ended);
-        return nullptr;
-    }
-    ended->commit = durable->Committed();
-    return ended;
-}
-
-void Database::MakeDurable(const std::shared_ptr<Batch>& committed)
-{
-    committed->outcome.store(durable->Through(committed->commit) ? Batch::Durable : Batch::Failed);
-    committed->outcome.notify_all();
-}
-
-void Database::Fail(const std::shared_ptr<Batch>& failed)
-{
-    failed->outcome.store(Batch::Failed);
-    failed->outcome.notify_all();
-}
-
-bool Database::Run(std::string_view sql)
-{
-    sqlite3_stmt* statement = Prepared(sql);
-    if (statement == nullptr) {
-        return false;
-    }
-    int result = sqlite3_step(statement);
-    sqlite3_reset(statement);
-    if (result != SQLITE_DONE && result != SQLITE_ROW) {
-        engine::Log::Error("Database: {}: {}", sql, sqlite3_errmsg(connection));
-        return false;
-    }
-    return true;
-}
-
-Database::Database(sqlite3* openConnection, const std::filesystem::path& file)
-    : connection(openConnection), durable(std::make_unique<WalSync>(file))
-{
-}
-
-Database::~Database()
-{
-    for (auto& [sql, statement] : statements) {
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(connection);
-}
-
-bool Database::Execute(std::string_view sql)
-{
-    char* message = nullptr;
-    if (sqlite3_exec(connection, std::string(sql).c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-        engine::Log::Error("Database: {}", message != nullptr ? message : "statement failed");
-        sqlite3_free(message);
-        return false;
-    }
-    return true;
-}
-
-sqlite3_stmt* Database::Prepared(std::string_view sql)
-{
-    std::string key(sql);
-    if (auto found = statements.find(key); found != statements.end()) {
-        return found->second;
-    }
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v3(connection, key.c_str(), static_cast<int>(key.size()), SQLITE_PREPARE_PERSISTENT,
-                           &statement, nullptr) != SQLITE_OK) {
-        engine::Log::Error("Database: cannot prepare a statement: {}", sqlite3_errmsg(connection));
-        return nullptr;
-    }
-    statements.emplace(std::move(key), statement);
-    return statement;
-}
-
-std::string Database::LastError() const
-{
-    return sqlite3_errmsg(connection);
+    return SqliteDatabase::Open(file);
 }
 
 } // namespace backend

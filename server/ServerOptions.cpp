@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "server/ServerOptions.h"
 
+#include "server/Database.h"
+#include "server/DigestKeyFile.h"
+
 #include "base/Paths.h"
 
 #include <CLI/CLI.hpp>
@@ -33,7 +36,8 @@ bool IsVersion(std::string_view text)
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t point = text.find('.', start);
-        std::string_view part = text.substr(start, point == std::string_view::npos ? std::string_view::npos : point - start);
+        std::string_view part =
+            text.substr(start, point == std::string_view::npos ? std::string_view::npos : point - start);
         std::optional<long> number = ParseNumber(part);
         if (!number || *number < 0 || part.front() == '-') {
             return false;
@@ -51,6 +55,8 @@ bool IsVersion(std::string_view text)
 struct Texts {
     std::string port;
     std::string data;
+    std::string database;
+    std::string key;
     std::string outbox;
     std::string version;
     std::string status;
@@ -65,34 +71,51 @@ class HelpFormat : public CLI::Formatter {
 public:
     std::string make_option_opts(const CLI::Option* option) const override
     {
-        return option->get_type_name().empty() ? CLI::Formatter::make_option_opts(option) : " " + option->get_type_name();
+        return option->get_type_name().empty() ? CLI::Formatter::make_option_opts(option)
+                                               : " " + option->get_type_name();
     }
 };
 
 void Describe(CLI::App& app, Texts& texts)
 {
     app.formatter(std::make_shared<HelpFormat>());
-    app.add_option("--port", texts.port, "port on 127.0.0.1 (default 8787); 0 picks a free one, printed on stdout")
+    app.add_option("--port", texts.port,
+                   "port on 127.0.0.1 (default 8787); 0 picks a free one, printed on stdout")
         ->type_name("P");
     app.add_option("--data", texts.data,
                    "the SQLite data file (default $XDG_DATA_HOME/pibo/backend.sqlite); its folder must exist")
         ->type_name("FILE");
-    app.add_option("--outbox", texts.outbox,
-                   "where e-mails are written (default $XDG_DATA_HOME/pibo/outbox.txt); its folder must exist")
+    app.add_option("--database", texts.database,
+                   "sqlite:FILE (the default, as --data FILE) or postgresql://USER:PASSWORD@HOST:PORT/NAME, "
+                   "which several servers may share")
+        ->type_name("URL");
+    app.add_option(
+           "--key", texts.key,
+           "the key file of the stored codes and guest sign-ins, made 0600 on first start (default FILE.key "
+           "beside the SQLite file, $XDG_DATA_HOME/pibo/backend.key for PostgreSQL); servers sharing a "
+           "database need the same key")
         ->type_name("FILE");
-    app.add_option("--server-version", texts.version, "the newest game version, sent by /status (default this build's)")
+    app.add_option(
+           "--outbox", texts.outbox,
+           "where e-mails are written (default $XDG_DATA_HOME/pibo/outbox.txt); its folder must exist")
+        ->type_name("FILE");
+    app.add_option("--server-version", texts.version,
+                   "the newest game version, sent by /status (default this build's)")
         ->type_name("X.Y.Z");
-    app.add_option("--status", texts.status, "Inactive makes the game show its maintenance message (default Active)")
+    app.add_option("--status", texts.status,
+                   "Inactive makes the game show its maintenance message (default Active)")
         ->type_name("Active|Inactive");
     app.add_option("--code-lifetime", texts.codeLifetime, "how long a mailed code stays valid (default 900)")
         ->type_name("SECONDS");
     app.add_option("--token-lifetime", texts.tokenLifetime,
                    "how long a sign-in token lasts unused (default 2592000, 30 days)")
         ->type_name("SECONDS");
-    app.add_option("--password-cost", texts.passwordCost, "test makes password hashes cheap, for test runs only")
+    app.add_option("--password-cost", texts.passwordCost,
+                   "test makes password hashes cheap, for test runs only")
         ->type_name("test");
-    app.add_option("--set-status", texts.setStatus,
-                   "change one account's status (Active, Unvalidated, Banned or Deleted) in the data file and exit")
+    app.add_option(
+           "--set-status", texts.setStatus,
+           "change one account's status (Active, Unvalidated, Banned or Deleted) in the database and exit")
         ->type_name("EMAIL STATUS")
         ->expected(2);
 }
@@ -117,9 +140,32 @@ engine::Result<ServerOptions> Check(const Texts& texts, ServerOptions options)
         }
         options.port = static_cast<int>(*port);
     }
+    if (!texts.data.empty() && !texts.database.empty()) {
+        return Parsed::Fail("--data is short for --database sqlite:FILE: give one of them");
+    }
     if (!texts.data.empty()) {
-        options.data = texts.data;
+        options.database = "sqlite:" + texts.data;
+    } else if (!texts.database.empty()) {
+        bool postgres =
+            texts.database.starts_with("postgresql://") || texts.database.starts_with("postgres://");
+        if (!postgres && Database::SqliteFile(texts.database).empty()) {
+            return Parsed::Fail("--database needs sqlite:FILE or postgresql://…");
+        }
+        options.database = texts.database;
+    }
+    if (!options.database.empty()) {
+        options.data = Database::SqliteFile(options.database);
         options.dataIsDefault = false;
+    } else {
+        options.database = "sqlite:" + options.data.string();
+    }
+    if (!texts.key.empty()) {
+        options.key = texts.key;
+        options.keyIsDefault = false;
+    } else if (!options.data.empty()) {
+        // Beside the data file, and made wherever that is.
+        options.key = DigestKeyFile::For(options.data);
+        options.keyIsDefault = options.dataIsDefault;
     }
     if (!texts.outbox.empty()) {
         options.outbox = texts.outbox;
@@ -183,6 +229,7 @@ engine::Result<ServerOptions> ServerOptions::Parse(int argc, const char* const* 
     ServerOptions options;
     options.data = engine::Paths::DataDirectory() / "backend.sqlite";
     options.outbox = engine::Paths::DataDirectory() / "outbox.txt";
+    options.key = engine::Paths::DataDirectory() / "backend.key";
     options.version = PIBO_VERSION;
 
     Texts texts;

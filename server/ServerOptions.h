@@ -13,8 +13,8 @@
 
 namespace backend {
 
-// The command line of pibo-backend. Defaults: port 8787, the data file and outbox in the player's data
-// directory (where tools/play puts them), this build's version, status Active, codes valid 15 minutes,
+// The command line of pibo-backend. Defaults: port 8787, a SQLite data file and the outbox in the player's
+// data directory (where tools/play puts them), this build's version, status Active, codes valid 15 minutes,
 // tokens ending after 30 days unused.
 struct ServerOptions {
     struct StatusChange {
@@ -23,10 +23,16 @@ struct ServerOptions {
     };
 
     int port = 8787;
+    // Where the data is: "sqlite:FILE" or "postgresql://…" (see Database).
+    std::string database;
+    // The SQLite file of the database, empty for PostgreSQL.
     std::filesystem::path data;
+    // The key of the keyed digests: beside a SQLite file, or in the data directory for PostgreSQL.
+    std::filesystem::path key;
     std::filesystem::path outbox;
     // The default places may be made on first start; a folder named on the command line must exist.
     bool dataIsDefault = true;
+    bool keyIsDefault = true;
     bool outboxIsDefault = true;
     std::string version;
     bool active = true;

@@ -7,18 +7,18 @@
 #include <string_view>
 #include <vector>
 
-struct sqlite3_stmt;
-
 namespace backend {
 
+class StatementCursor;
 class Transaction;
 
 // One prepared statement of a transaction, with its parameters bound by position (1 first). Every value
-// reaches SQL as a bound parameter, never as statement text. Reset when destroyed, so the cached
-// statement can be used again.
+// reaches SQL as a bound parameter, never as statement text. Reset when destroyed, so the
+// store's cached statement can be used again.
 class Statement {
 public:
-    Statement(Transaction& transaction, sqlite3_stmt* statement);
+    // A null cursor (one that could not be prepared) marks the transaction failed.
+    Statement(Transaction& transaction, StatementCursor* cursor);
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -40,7 +40,7 @@ public:
 
 private:
     Transaction& transaction;
-    sqlite3_stmt* statement;
+    StatementCursor* cursor;
 };
 
 } // namespace backend

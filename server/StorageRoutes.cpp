@@ -29,7 +29,10 @@ std::optional<RecordKey> KeyOf(const FormFields& fields)
 
 } // namespace
 
-StorageRoutes::StorageRoutes(Database& db, const TokenService& tokenService) : database(db), tokens(tokenService) {}
+StorageRoutes::StorageRoutes(Database& db, const TokenService& tokenService)
+    : database(db), tokens(tokenService)
+{
+}
 
 void StorageRoutes::Bind(Router& router)
 {
@@ -43,7 +46,8 @@ Envelope StorageRoutes::Get(const FormFields& fields)
 {
     return Session::Run(database, tokens, fields, [](Transaction& transaction, const User& user) {
         nlohmann::ordered_json storages = nlohmann::ordered_json::array();
-        Statement statement = transaction.Prepare("SELECT name, type FROM records WHERE user_id = ?1 ORDER BY id");
+        Statement statement =
+            transaction.Prepare("SELECT name, type FROM records WHERE user_id = ?1 ORDER BY id");
         statement.Bind(1, user.id);
         while (statement.Step()) {
             nlohmann::ordered_json entry;
@@ -53,7 +57,8 @@ Envelope StorageRoutes::Get(const FormFields& fields)
         }
         nlohmann::ordered_json reply;
         reply["storages"] = std::move(storages);
-        return transaction.Finish(Envelope::Success(reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
+        return transaction.Finish(
+            Envelope::Success(reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)));
     });
 }
 
@@ -66,8 +71,8 @@ Envelope StorageRoutes::Load(const FormFields& fields)
     return Session::Run(database, tokens, fields, [&](Transaction& transaction, const User& user) {
         std::optional<std::string> data;
         {
-            Statement statement =
-                transaction.Prepare("SELECT data FROM records WHERE user_id = ?1 AND name = ?2 AND type = ?3");
+            Statement statement = transaction.Prepare(
+                "SELECT data FROM records WHERE user_id = ?1 AND name = ?2 AND type = ?3");
             statement.Bind(1, user.id).Bind(2, key->name).Bind(3, key->type);
             if (statement.Step()) {
                 data = statement.Text(0);
@@ -107,7 +112,10 @@ Envelope StorageRoutes::Save(const FormFields& fields)
             if (held >= recordsPerAccount) {
                 return transaction.Refuse(Refusal::StorageFull);
             }
-            transaction.Prepare("INSERT INTO records (user_id, name, type, data) VALUES (?1, ?2, ?3, ?4)")
+            // Two first saves of one name may race on a shared database: the later one overwrites.
+            transaction
+                .Prepare("INSERT INTO records (user_id, name, type, data) VALUES (?1, ?2, ?3, ?4) "
+                         "ON CONFLICT (user_id, name, type) DO UPDATE SET data = excluded.data")
                 .Bind(1, user.id)
                 .Bind(2, key->name)
                 .Bind(3, key->type)

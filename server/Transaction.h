@@ -5,17 +5,16 @@
 #include "server/Statement.h"
 
 #include <memory>
-#include <mutex>
 #include <string_view>
 
 namespace backend {
 
 class Database;
+class DatabaseTurn;
 
-// One request's exclusive turn at the database: takes the lock, joins the open batch (see Database)
-// and works inside a savepoint of its own, which is rolled back on destruction unless Commit succeeded.
-// A failed statement marks the whole transaction failed, so it can no longer commit and its refusal
-// becomes the server error.
+// One request's transaction at the store, whichever it is: begun when made, rolled back on destruction
+// unless Commit succeeded. A failed statement marks the whole transaction failed, so it can no longer
+// commit and its refusal becomes the server error.
 class Transaction {
 public:
     explicit Transaction(Database& database);
@@ -25,8 +24,8 @@ public:
 
     // Valid until the next Prepare of the same text, and only while this transaction lives.
     Statement Prepare(std::string_view sql);
-    // Keeps what was written and returns once it is committed to disk with its batch; false when it
-    // could not be. Ends the turn: nothing may be prepared afterwards.
+    // Keeps what was written and returns once it is durable; false when it could not be. Ends the
+    // transaction: nothing may be prepared afterwards.
     bool Commit();
     bool ok() const { return healthy; }
 
@@ -42,11 +41,7 @@ public:
     void MarkFailed(std::string_view what);
 
 private:
-    // Waits for the lock, counted among the waiting meanwhile.
-    static std::unique_lock<std::mutex> TakeTurn(Database& database);
-
-    Database& database;
-    std::unique_lock<std::mutex> hold;
+    std::unique_ptr<DatabaseTurn> turn;
     bool healthy = true;
     bool open = false;
 };

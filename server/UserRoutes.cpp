@@ -7,8 +7,8 @@
 #include "server/FormFields.h"
 #include "server/Outbox.h"
 #include "server/PasswordHasher.h"
-#include "server/SecretDigest.h"
 #include "server/Router.h"
+#include "server/SecretDigest.h"
 #include "server/TokenService.h"
 #include "server/Transaction.h"
 #include "server/UserStore.h"
@@ -18,17 +18,22 @@
 
 namespace backend {
 
-UserRoutes::UserRoutes(const RouteServices& routeServices) : services(routeServices) {}
+UserRoutes::UserRoutes(const RouteServices& routeServices) : services(routeServices)
+{
+}
 
 void UserRoutes::Bind(Router& router)
 {
     using From = const std::string&;
     router.Post("/user/login", [this](const FormFields& fields) { return Login(fields); });
-    router.PostFrom("/user/guest", [this](const FormFields& fields, From address) { return LoginGuest(fields, address); });
+    router.PostFrom("/user/guest",
+                    [this](const FormFields& fields, From address) { return LoginGuest(fields, address); });
     router.Post("/user/register", [this](const FormFields& fields) { return Register(fields); });
-    router.PostFrom("/user/sendcode", [this](const FormFields& fields, From address) { return SendCode(fields, address); });
-    router.PostFrom("/user/update/password",
-                    [this](const FormFields& fields, From address) { return UpdatePassword(fields, address); });
+    router.PostFrom("/user/sendcode",
+                    [this](const FormFields& fields, From address) { return SendCode(fields, address); });
+    router.PostFrom("/user/update/password", [this](const FormFields& fields, From address) {
+        return UpdatePassword(fields, address);
+    });
 }
 
 Envelope UserRoutes::Login(const FormFields& fields)
@@ -79,19 +84,23 @@ Envelope UserRoutes::LoginGuest(const FormFields& fields, const std::string& add
         }
     }
     if (!user) {
-        if (!services.limits.guestsPerAddress.Take(address)) {
+        if (!services.limits.guestsPerAddress.Take(transaction, address)) {
             return transaction.Refuse(Refusal::UserGuestLimit);
         }
         User guest;
         guest.type = UserType::Guest;
         guest.status = UserStatus::Active;
         guest.nickname = fmt::format("Guest{:04}", randombytes_uniform(10000));
-        std::optional<std::int64_t> id = UserStore::Insert(transaction, guest, digest);
-        if (!id) {
+        if (std::optional<std::int64_t> id = UserStore::Insert(transaction, guest, digest)) {
+            guest.id = *id;
+            user = guest;
+        } else {
+            // The same device's first sign-in, sent twice at once, made the guest in the other request.
+            user = UserStore::ByIdentifier(transaction, digest);
+        }
+        if (!user) {
             return Envelope::Refuse(Refusal::Server);
         }
-        guest.id = *id;
-        user = guest;
     }
     std::string token = services.tokens.Issue(transaction, user->id);
     return transaction.Finish(Envelope::Success(user->Response(token)));
@@ -126,8 +135,9 @@ Envelope UserRoutes::Register(const FormFields& fields)
     user.nickname = *nickname;
     user.email = *email;
     user.passwordHash = std::get<std::string>(hash);
+    // None also when the same address was registered meanwhile, by a request on another server.
     if (!UserStore::Insert(transaction, user, std::nullopt)) {
-        return Envelope::Refuse(Refusal::Server);
+        return transaction.Refuse(Refusal::UserExists);
     }
     return transaction.Finish(Envelope::Success());
 }
@@ -142,23 +152,25 @@ Envelope UserRoutes::SendCode(const FormFields& fields, const std::string& addre
         return Envelope::Refuse(Refusal::FieldEmail);
     }
     // Every mailed code is one more live code to guess at, so neither a client nor an account may ask
-    // for many.
-    if (!services.limits.codesPerAddress.Take(address)) {
-        return Envelope::Refuse(Refusal::CodeLimit);
-    }
+    // for many. The client's request counts whatever follows, so the refusals below keep it.
     Transaction transaction(services.database);
-    std::optional<User> user = UserStore::ByEmail(transaction, *email);
-    if (!user) {
-        return transaction.Refuse(Refusal::UserNotFound);
-    }
-    if (user->status == UserStatus::Banned) {
-        return transaction.Refuse(Refusal::UserBanned);
-    }
-    if (!services.limits.codesPerAccount.Take(std::to_string(user->id))) {
+    if (!services.limits.codesPerAddress.Take(transaction, address)) {
         return transaction.Refuse(Refusal::CodeLimit);
     }
-    CodePurpose purpose = user->status == UserStatus::Active ? CodePurpose::AccountChange : CodePurpose::Activation;
+    std::optional<User> user = UserStore::ByEmail(transaction, *email);
+    if (!user) {
+        return transaction.RefuseKeeping(Refusal::UserNotFound);
+    }
+    if (user->status == UserStatus::Banned) {
+        return transaction.RefuseKeeping(Refusal::UserBanned);
+    }
+    if (!services.limits.codesPerAccount.Take(transaction, std::to_string(user->id))) {
+        return transaction.RefuseKeeping(Refusal::CodeLimit);
+    }
+    CodePurpose purpose =
+        user->status == UserStatus::Active ? CodePurpose::AccountChange : CodePurpose::Activation;
     std::string code = services.codes.Issue(transaction, user->id, purpose);
+    Outbox::Record(transaction, user->email, purpose);
     if (!transaction.Commit() || !services.outbox.Send(user->email, purpose, code)) {
         return Envelope::Refuse(Refusal::Server);
     }
@@ -174,24 +186,32 @@ Envelope UserRoutes::UpdatePassword(const FormFields& fields, const std::string&
     }
     // The code alone names the account, so a miss counts against no account's tries: misses are
     // slowed per client and over all clients instead. Every try is a miss until it proves otherwise.
+    // The try is taken in a transaction of its own, committed before the slow hash, so tries sent at
+    // once to any server see each other.
     GuessBackoff& guesses = services.limits.resetGuesses;
-    if (!guesses.Admit(address)) {
-        return Envelope::Refuse(Refusal::CodeAttempts);
+    {
+        Transaction admission(services.database);
+        if (!guesses.Admit(admission, address)) {
+            return admission.Refuse(Refusal::CodeAttempts);
+        }
+        if (!admission.Commit()) {
+            return Envelope::Refuse(Refusal::Server);
+        }
     }
     std::variant<std::string, Refusal> hash = services.hasher.HashNew(*password);
-    if (const Refusal* refusal = std::get_if<Refusal>(&hash)) {
-        guesses.Refund(address);
-        return Envelope::Refuse(*refusal);
-    }
     Transaction transaction(services.database);
+    if (const Refusal* refusal = std::get_if<Refusal>(&hash)) {
+        guesses.Refund(transaction, address);
+        return transaction.RefuseKeeping(*refusal);
+    }
     std::variant<std::int64_t, Refusal> owner = services.codes.Claim(transaction, *code);
     if (const Refusal* refusal = std::get_if<Refusal>(&owner)) {
         if (*refusal != Refusal::CodeInvalid) {
-            guesses.Refund(address);
+            guesses.Refund(transaction, address);
         }
         return transaction.RefuseKeeping(*refusal);
     }
-    guesses.Refund(address);
+    guesses.Refund(transaction, address);
     std::optional<User> user = UserStore::ById(transaction, std::get<std::int64_t>(owner));
     if (!user || user->status == UserStatus::Banned) {
         return transaction.RefuseKeeping(user ? Refusal::UserBanned : Refusal::CodeInvalid);

@@ -6,7 +6,8 @@
 namespace backend {
 namespace {
 
-constexpr std::string_view columns = "id, type, status, nickname, avatar, COALESCE(email, ''), COALESCE(password_hash, '')";
+constexpr std::string_view columns =
+    "id, type, status, nickname, avatar, COALESCE(email, ''), COALESCE(password_hash, '')";
 
 std::optional<User> Read(Statement& statement)
 {
@@ -25,6 +26,18 @@ std::optional<User> Read(Statement& statement)
     return user;
 }
 
+// The address as it is compared: A-Z lowered, nothing else, so that both stores agree.
+std::string EmailKey(std::string_view email)
+{
+    std::string key(email);
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return key;
+}
+
 std::string Select(std::string_view where)
 {
     return "SELECT " + std::string(columns) + " FROM users WHERE " + std::string(where);
@@ -41,8 +54,8 @@ std::optional<User> UserStore::ById(Transaction& transaction, std::int64_t id)
 
 std::optional<User> UserStore::ByEmail(Transaction& transaction, std::string_view email)
 {
-    Statement statement = transaction.Prepare(Select("email = ?1"));
-    statement.Bind(1, email);
+    Statement statement = transaction.Prepare(Select("email_key = ?1"));
+    statement.Bind(1, EmailKey(email));
     return Read(statement);
 }
 
@@ -56,14 +69,18 @@ std::optional<User> UserStore::ByIdentifier(Transaction& transaction, const Secr
 std::optional<std::int64_t> UserStore::Insert(Transaction& transaction, const User& user,
                                               const std::optional<SecretDigest::Bytes>& identifier)
 {
-    Statement statement = transaction.Prepare(
-        "INSERT INTO users (type, status, nickname, avatar, email, password_hash, identifier_digest) "
-        "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7) RETURNING id");
-    statement.Bind(1, NameOf(user.type)).Bind(2, NameOf(user.status)).Bind(3, user.nickname).Bind(4, user.avatar);
+    Statement statement =
+        transaction.Prepare("INSERT INTO users (type, status, nickname, avatar, email, email_key, "
+                            "password_hash, identifier_digest) "
+                            "VALUES (?1, ?2, ?3, ?4, ?5, ?8, ?6, ?7) ON CONFLICT DO NOTHING RETURNING id");
+    statement.Bind(1, NameOf(user.type))
+        .Bind(2, NameOf(user.status))
+        .Bind(3, user.nickname)
+        .Bind(4, user.avatar);
     if (user.email.empty()) {
-        statement.BindNull(5);
+        statement.BindNull(5).BindNull(8);
     } else {
-        statement.Bind(5, user.email);
+        statement.Bind(5, user.email).Bind(8, EmailKey(user.email));
     }
     if (user.passwordHash.empty()) {
         statement.BindNull(6);
@@ -84,7 +101,10 @@ std::optional<std::int64_t> UserStore::Insert(Transaction& transaction, const Us
 
 void UserStore::SetStatus(Transaction& transaction, std::int64_t id, UserStatus status)
 {
-    transaction.Prepare("UPDATE users SET status = ?2 WHERE id = ?1").Bind(1, id).Bind(2, NameOf(status)).Run();
+    transaction.Prepare("UPDATE users SET status = ?2 WHERE id = ?1")
+        .Bind(1, id)
+        .Bind(2, NameOf(status))
+        .Run();
 }
 
 void UserStore::SetNickname(Transaction& transaction, std::int64_t id, std::string_view nickname)
@@ -99,10 +119,15 @@ void UserStore::SetAvatar(Transaction& transaction, std::int64_t id, std::string
 
 void UserStore::SetEmail(Transaction& transaction, std::int64_t id, std::string_view email)
 {
-    transaction.Prepare("UPDATE users SET email = ?2 WHERE id = ?1").Bind(1, id).Bind(2, email).Run();
+    transaction.Prepare("UPDATE users SET email = ?2, email_key = ?3 WHERE id = ?1")
+        .Bind(1, id)
+        .Bind(2, email)
+        .Bind(3, EmailKey(email))
+        .Run();
 }
 
-void UserStore::SetIdentifier(Transaction& transaction, std::int64_t id, const SecretDigest::Bytes& identifier)
+void UserStore::SetIdentifier(Transaction& transaction, std::int64_t id,
+                              const SecretDigest::Bytes& identifier)
 {
     transaction.Prepare("UPDATE users SET identifier_digest = ?2 WHERE id = ?1")
         .Bind(1, id)
@@ -115,16 +140,18 @@ void UserStore::SetPasswordHash(Transaction& transaction, std::int64_t id, std::
     transaction.Prepare("UPDATE users SET password_hash = ?2 WHERE id = ?1").Bind(1, id).Bind(2, hash).Run();
 }
 
-void UserStore::Upgrade(Transaction& transaction, std::int64_t id, std::string_view email, std::string_view hash)
+void UserStore::Upgrade(Transaction& transaction, std::int64_t id, std::string_view email,
+                        std::string_view hash)
 {
     transaction
-        .Prepare("UPDATE users SET type = ?2, status = ?3, email = ?4, password_hash = ?5, identifier_digest = NULL "
-                 "WHERE id = ?1")
+        .Prepare("UPDATE users SET type = ?2, status = ?3, email = ?4, email_key = ?6, password_hash = ?5, "
+                 "identifier_digest = NULL WHERE id = ?1")
         .Bind(1, id)
         .Bind(2, NameOf(UserType::Player))
         .Bind(3, NameOf(UserStatus::Unvalidated))
         .Bind(4, email)
         .Bind(5, hash)
+        .Bind(6, EmailKey(email))
         .Run();
 }
 

@@ -26,8 +26,8 @@ void UseStderrLog()
     engine::Log::SetSink([](engine::LogLevel level, std::string_view line) {
         std::lock_guard<std::mutex> guard(lock);
         std::string_view name = engine::ToString(level);
-        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(), static_cast<int>(line.size()),
-                     line.data());
+        std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
+                     static_cast<int>(line.size()), line.data());
         std::fflush(stderr);
     });
 }
@@ -35,12 +35,13 @@ void UseStderrLog()
 int RunAdmin(const backend::ServerOptions& options)
 {
     const backend::ServerOptions::StatusChange& change = *options.setStatus;
-    engine::Status result = backend::AdminCommand::SetStatus(options.data, change.email, change.status);
+    engine::Status result = backend::AdminCommand::SetStatus(options.database, change.email, change.status);
     if (!result) {
         std::fprintf(stderr, "pibo-backend: %s\n", result.error().c_str());
         return 1;
     }
-    std::printf("pibo-backend: %s is now %s\n", change.email.c_str(), std::string(backend::NameOf(change.status)).c_str());
+    std::printf("pibo-backend: %s is now %s\n", change.email.c_str(),
+                std::string(backend::NameOf(change.status)).c_str());
     return 0;
 }
 
@@ -89,7 +90,8 @@ int main(int argc, char** argv)
     UseStderrLog();
     engine::Result<backend::ServerOptions> options = backend::ServerOptions::Parse(argc, argv);
     if (!options) {
-        std::fprintf(stderr, "pibo-backend: %s\nRun pibo-backend --help for the options.\n", options.error().c_str());
+        std::fprintf(stderr, "pibo-backend: %s\nRun pibo-backend --help for the options.\n",
+                     options.error().c_str());
         return 2;
     }
     if (options->help) {

@@ -1,6 +1,10 @@
--- wrk script of tools/load-backend: every request saves the same 548-byte record for the signed-in
--- account, form-encoded as the game sends it, and any reply that is not a success is counted.
-local token = os.getenv("PIBO_TOKEN")
+-- wrk script of tools/load-backend: every request saves a 548-byte record for one of the signed-in
+-- accounts (each thread takes them in turn), form-encoded as the game sends it, and any reply that is
+-- not a success is counted.
+local tokens = {}
+for token in string.gmatch(os.getenv("PIBO_TOKENS") or "", "[^,]+") do
+  table.insert(tokens, token)
+end
 
 local function encode(text)
   return (text:gsub("[^%w%-%._~]", function(c) return string.format("%%%02X", string.byte(c)) end))
@@ -11,15 +15,28 @@ local record = '{"level":7,"coins":1250,"gems":40,"pet":{"name":"Pibo","fun":80,
 record = record .. string.rep("x", 548 - #record - 2) .. '"}'
 assert(#record == 548)
 
-wrk.method = "POST"
-wrk.headers["Content-Type"] = "application/x-www-form-urlencoded"
-wrk.body = "token=" .. token .. "&name=Game&type=GameData&data=" .. encode(record)
+local bodies = {}
+for i, token in ipairs(tokens) do
+  bodies[i] = "token=" .. token .. "&name=Game&type=GameData&data=" .. encode(record)
+end
+local headers = {["Content-Type"] = "application/x-www-form-urlencoded"}
 
 refused = 0
+local next = 0
 local threads = {}
 
 function setup(thread)
   table.insert(threads, thread)
+end
+
+function init(args)
+  -- Threads start apart in the list, so they seldom save for the same account at once.
+  next = math.random(0, #bodies - 1)
+end
+
+function request()
+  next = next % #bodies + 1
+  return wrk.format("POST", nil, headers, bodies[next])
 end
 
 function response(status, headers, body)
@@ -33,6 +50,7 @@ function done(summary, latency, requests)
   for _, thread in ipairs(threads) do
     total = total + thread:get("refused")
   end
-  io.write(string.format("load-backend: %d requests, %d not a success; p50 %.2f ms, p99 %.2f ms\n",
-    summary.requests, total, latency:percentile(50) / 1000, latency:percentile(99) / 1000))
+  io.write(string.format("load-backend: %d requests, %d not a success; %.0f requests/s, p50 %.2f ms, p99 %.2f ms\n",
+    summary.requests, total, summary.requests / (summary.duration / 1e6), latency:percentile(50) / 1000,
+    latency:percentile(99) / 1000))
 end

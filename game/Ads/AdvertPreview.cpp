@@ -49,7 +49,10 @@ engine::Subscription AdvertPreview::ShowAfterStartup(std::string kind)
             // Looked up without Singleton::instance, which would make a service before the scene has one.
             const auto* users = engine::Object::FindFirstObjectOfType<Orvalis::UserManager>();
             const Orvalis::InitialLoadingMenu* progress = Orvalis::InitialLoadingMenu::instance();
-            if (users == nullptr || users->data() == nullptr || progress == nullptr || progress->isOpen()) {
+            // Nor while the sign-in's busy overlay is still fading out: the policy would refuse then.
+            const Orvalis::LoadingMenu* overlay = Orvalis::LoadingMenu::instance();
+            if (users == nullptr || users->data() == nullptr || progress == nullptr || progress->isOpen() ||
+                (overlay != nullptr && overlay->isOpen())) {
                 return;
             }
             asked = true;

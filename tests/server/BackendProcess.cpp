@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "BackendProcess.h"
 
+#include "PostgresCluster.h"
+
 #include <httplib.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -13,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -106,8 +111,8 @@ std::string BackendProcess::Encode(const Fields& fields)
         }
         for (const std::string* part : {&name, &value}) {
             for (unsigned char c : *part) {
-                bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                             c == '_' || c == '.' || c == '~';
+                bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                             c == '-' || c == '_' || c == '.' || c == '~';
                 if (plain) {
                     body += static_cast<char>(c);
                 } else {
@@ -124,13 +129,50 @@ std::string BackendProcess::Encode(const Fields& fields)
     return body;
 }
 
-BackendProcess::BackendProcess(std::filesystem::path where, std::vector<std::string> extraArguments, Files files)
-    : directory(std::move(where)), data(directory / "backend.sqlite")
+bool BackendProcess::OnPostgres()
+{
+    const char* store = std::getenv("PIBO_TEST_STORE");
+    return store != nullptr && std::string_view(store) == "postgresql";
+}
+
+std::vector<std::string> BackendProcess::StoreArguments() const
+{
+    return {"--database", databaseUrl, "--key", key.string()};
+}
+
+BackendProcess::BackendProcess(std::filesystem::path where, std::vector<std::string> extraArguments,
+                               Files files)
+    : directory(std::move(where)), data(directory / "backend.sqlite"), key(directory / "backend.sqlite.key"),
+      databaseUrl("sqlite:" + data.string())
 {
     std::filesystem::create_directories(directory);
+    if (OnPostgres()) {
+        PostgresCluster* cluster = PostgresCluster::Shared();
+        if (cluster == nullptr) {
+            return;
+        }
+        data.clear();
+        key = directory / "backend.key";
+        databaseUrl = cluster->Database(directory.filename().string());
+    }
+    for (std::size_t i = 0; i + 1 < extraArguments.size(); ++i) {
+        if (extraArguments[i] == "--database") {
+            databaseUrl = extraArguments[i + 1];
+        } else if (extraArguments[i] == "--key") {
+            key = extraArguments[i + 1];
+        }
+    }
+    bool ownStore =
+        std::none_of(extraArguments.begin(), extraArguments.end(), [](const std::string& argument) {
+            return argument == "--data" || argument == "--database";
+        });
     std::vector<std::string> arguments{Executable().string(), "--port", "0", "--password-cost", "test"};
     if (files == Files::Own) {
-        arguments.insert(arguments.end(), {"--data", data.string(), "--outbox", outboxFile().string()});
+        if (ownStore) {
+            std::vector<std::string> store = StoreArguments();
+            arguments.insert(arguments.end(), store.begin(), store.end());
+        }
+        arguments.insert(arguments.end(), {"--outbox", outboxFile().string()});
     }
     arguments.insert(arguments.end(), extraArguments.begin(), extraArguments.end());
 
@@ -181,7 +223,8 @@ Reply BackendProcess::Post(const std::string& path, const Fields& fields) const
     return PostRaw(path, Encode(fields), "application/x-www-form-urlencoded");
 }
 
-Reply BackendProcess::PostRaw(const std::string& path, const std::string& body, const std::string& contentType) const
+Reply BackendProcess::PostRaw(const std::string& path, const std::string& body,
+                              const std::string& contentType) const
 {
     httplib::Client client("127.0.0.1", listeningPort);
     client.set_read_timeout(std::chrono::seconds(10));
@@ -192,12 +235,14 @@ Reply BackendProcess::PostRaw(const std::string& path, const std::string& body, 
 Reply BackendProcess::PostFrom(const std::string& source, const std::string& path, const Fields& fields) const
 {
     std::string body = Encode(fields);
-    std::string request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+    std::string request = "POST " + path +
+                          " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
                           "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
                           std::to_string(body.size()) + "\r\n\r\n" + body;
     std::string answer;
     int fd = Connect(source);
-    if (fd >= 0 && send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+    if (fd >= 0 &&
+        send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
         char buffer[4096];
         for (ssize_t got; (got = recv(fd, buffer, sizeof buffer, 0)) > 0;) {
             answer.append(buffer, static_cast<std::size_t>(got));
@@ -305,11 +350,43 @@ std::string BackendProcess::LastCodeFor(const std::string& email) const
     return code;
 }
 
+std::vector<std::vector<unsigned char>> BackendProcess::Blobs(const std::string& query) const
+{
+    std::vector<std::vector<unsigned char>> blobs;
+    if (!data.empty()) {
+        sqlite3* db = nullptr;
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_open_v2(data.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, 0));
+                blobs.emplace_back(bytes, bytes + sqlite3_column_bytes(statement, 0));
+            }
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return blobs;
+    }
+    PGconn* connection = PQconnectdb(databaseUrl.c_str());
+    // Asked for in binary, a BYTEA column comes as its bytes.
+    PGresult* result = PQexecParams(connection, query.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 1);
+    if (PQresultStatus(result) == PGRES_TUPLES_OK) {
+        for (int row = 0; row < PQntuples(result); ++row) {
+            auto* bytes = reinterpret_cast<const unsigned char*>(PQgetvalue(result, row, 0));
+            blobs.emplace_back(bytes, bytes + PQgetlength(result, row, 0));
+        }
+    }
+    PQclear(result);
+    PQfinish(connection);
+    return blobs;
+}
+
 int BackendProcess::SetStatus(const std::string& email, const std::string& status) const
 {
     int quiet = open("/dev/null", O_WRONLY | O_CLOEXEC);
     int log = open(logFile().c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    pid_t admin = Spawn({Executable().string(), "--set-status", email, status, "--data", data.string()}, quiet, log);
+    pid_t admin =
+        Spawn({Executable().string(), "--set-status", email, status, "--database", databaseUrl}, quiet, log);
     close(quiet);
     close(log);
     int result = -1;

@@ -25,13 +25,16 @@ struct Reply {
     nlohmann::json Data() const { return nlohmann::json::parse(data, nullptr, false); }
 };
 
-// The built pibo-backend executable, started on a free loopback port with its data file and outbox in
-// a directory of the test's own, and stopped (SIGTERM, then waited for) when destroyed.
+// The built pibo-backend executable, started on a free loopback port with its outbox in a directory of
+// the test's own, and stopped (SIGTERM, then waited for) when destroyed. Its data is in a SQLite file in
+// that directory, or, when the suite runs on PostgreSQL (PIBO_TEST_STORE=postgresql), in a database
+// named after the directory on the suite's own PostgreSQL server; the key file is in the directory.
 class BackendProcess {
 public:
     // Where the server keeps its files: in the test's directory, or at its defaults (in $XDG_DATA_HOME).
     enum class Files { Own, Default };
 
+    // Extra arguments that name a store (--data, --database) replace the directory's own.
     explicit BackendProcess(std::filesystem::path directory, std::vector<std::string> extraArguments = {},
                             Files files = Files::Own);
     ~BackendProcess();
@@ -41,6 +44,12 @@ public:
     bool running() const { return pid > 0; }
     int port() const { return listeningPort; }
     const std::filesystem::path& dataFile() const { return data; }
+    // The --database address the server uses, and the options that point a server at its store.
+    const std::string& database() const { return databaseUrl; }
+    const std::filesystem::path& keyFile() const { return key; }
+    std::vector<std::string> StoreArguments() const;
+    // True when the suite runs on PostgreSQL.
+    static bool OnPostgres();
     std::filesystem::path outboxFile() const { return directory / "outbox.txt"; }
     std::filesystem::path logFile() const { return directory / "backend.log"; }
 
@@ -59,7 +68,11 @@ public:
     // The outbox lines, each parsed.
     std::vector<nlohmann::json> Mails() const;
 
-    // Runs `pibo-backend --set-status EMAIL STATUS --data <this data file>` and returns its exit code.
+    // One binary column of every row the query gives, read from the store itself (never through the
+    // server), whichever store it is.
+    std::vector<std::vector<unsigned char>> Blobs(const std::string& query) const;
+
+    // Runs `pibo-backend --set-status EMAIL STATUS` on this server's store and returns its exit code.
     int SetStatus(const std::string& email, const std::string& status) const;
 
     void Stop();
@@ -79,6 +92,8 @@ public:
 private:
     std::filesystem::path directory;
     std::filesystem::path data;
+    std::filesystem::path key;
+    std::string databaseUrl;
     pid_t pid = -1;
     int listeningPort = 0;
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BackendTest.h"
 
+#include "PostgresCluster.h"
+
 #include <cstdlib>
 
 namespace backend::test {
@@ -9,9 +11,14 @@ void BackendTest::SetUp()
 {
     const char* base = std::getenv("XDG_DATA_HOME");
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    directory = std::filesystem::path(base != nullptr ? base : std::filesystem::temp_directory_path().string()) /
-                "backend" / (std::string(info->test_suite_name()) + "." + info->name());
+    directory =
+        std::filesystem::path(base != nullptr ? base : std::filesystem::temp_directory_path().string()) /
+        "backend" / (std::string(info->test_suite_name()) + "." + info->name());
     std::filesystem::remove_all(directory);
+    if (BackendProcess::OnPostgres() && PostgresCluster::Shared() == nullptr) {
+        GTEST_SKIP() << "the suite runs on PostgreSQL, which cannot run here: "
+                     << PostgresCluster::Unavailable();
+    }
     server = std::make_unique<BackendProcess>(directory, ServerArguments());
     ASSERT_TRUE(server->running()) << "pibo-backend did not start: " << BackendProcess::Executable();
 }
@@ -26,7 +33,8 @@ void BackendTest::Restart(std::vector<std::string> extraArguments)
 void BackendTest::Register(const std::string& email, const std::string& password)
 {
     std::string nickname = email.substr(0, email.find('@'));
-    Reply reply = server->Post("/user/register", {{"nickname", nickname}, {"email", email}, {"password", password}});
+    Reply reply =
+        server->Post("/user/register", {{"nickname", nickname}, {"email", email}, {"password", password}});
     ASSERT_TRUE(reply.success) << email << ": " << reply.message;
 }
 

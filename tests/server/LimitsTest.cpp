@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BackendTest.h"
 
-#include "server/RateLimit.h"
+#include "LimitLedger.h"
 
 namespace backend::test {
 namespace {
@@ -10,16 +10,17 @@ using namespace std::chrono_literals;
 
 TEST(RateLimit, CountsEachKeyOverASlidingWindow)
 {
-    RateLimit limit(3, 60s);
+    LimitLedger ledger;
+    RateLimit limit("test", 3, 60s);
     RateLimit::Clock::time_point start = RateLimit::Clock::now();
-    EXPECT_TRUE(limit.Take("a", start));
-    EXPECT_TRUE(limit.Take("a", start + 10s));
-    EXPECT_TRUE(limit.Take("a", start + 20s));
-    EXPECT_FALSE(limit.Take("a", start + 30s));
-    EXPECT_TRUE(limit.Take("b", start + 30s)) << "keys are counted apart";
-    EXPECT_TRUE(limit.Take("a", start + 60s)) << "the first use has left the window";
-    EXPECT_FALSE(limit.Take("a", start + 65s));
-    EXPECT_TRUE(limit.Take("a", start + 200s));
+    EXPECT_TRUE(ledger.Take(limit, "a", start));
+    EXPECT_TRUE(ledger.Take(limit, "a", start + 10s));
+    EXPECT_TRUE(ledger.Take(limit, "a", start + 20s));
+    EXPECT_FALSE(ledger.Take(limit, "a", start + 30s));
+    EXPECT_TRUE(ledger.Take(limit, "b", start + 30s)) << "keys are counted apart";
+    EXPECT_TRUE(ledger.Take(limit, "a", start + 60s)) << "the first use has left the window";
+    EXPECT_FALSE(ledger.Take(limit, "a", start + 65s));
+    EXPECT_TRUE(ledger.Take(limit, "a", start + 200s));
 }
 
 using Limits = BackendTest;
@@ -37,7 +38,8 @@ TEST_F(Limits, CodesAreLimitedPerAccountAndPerClient)
     // Asking for codes of addresses that hold no account counts against the client all the same.
     for (int i = 0; i < 30; ++i) {
         std::string email = "nobody" + std::to_string(i) + "@example.com";
-        ASSERT_EQ(server->PostFrom("127.0.0.20", "/user/sendcode", {{"email", email}}).message, "error_user_not_found");
+        ASSERT_EQ(server->PostFrom("127.0.0.20", "/user/sendcode", {{"email", email}}).message,
+                  "error_user_not_found");
     }
     Register("ned@example.com");
     EXPECT_EQ(server->PostFrom("127.0.0.20", "/user/sendcode", {{"email", "ned@example.com"}}).message,
@@ -48,7 +50,9 @@ TEST_F(Limits, CodesAreLimitedPerAccountAndPerClient)
 TEST_F(Limits, NewGuestsArePerClientButKnownOnesAlwaysSignIn)
 {
     for (int i = 0; i < 20; ++i) {
-        ASSERT_TRUE(server->PostFrom("127.0.0.30", "/user/guest", {{"identifier", "device-" + std::to_string(i)}}).success);
+        ASSERT_TRUE(
+            server->PostFrom("127.0.0.30", "/user/guest", {{"identifier", "device-" + std::to_string(i)}})
+                .success);
     }
     EXPECT_EQ(server->PostFrom("127.0.0.30", "/user/guest", {{"identifier", "device-new"}}).message,
               "error_user_guest_limit");
@@ -60,14 +64,16 @@ TEST_F(Limits, AnAccountKeepsAFewHundredRecords)
 {
     std::string token = ActiveAccount("oli@example.com");
     auto save = [&](const std::string& name, const std::string& data) {
-        return server->Post("/storage/save", {{"token", token}, {"name", name}, {"type", "GameData"}, {"data", data}});
+        return server->Post("/storage/save",
+                            {{"token", token}, {"name", name}, {"type", "GameData"}, {"data", data}});
     };
     for (int i = 0; i < 300; ++i) {
         ASSERT_TRUE(save("r" + std::to_string(i), "{}").success) << i;
     }
     EXPECT_EQ(save("one-more", "{}").message, "error_storage_full");
     EXPECT_TRUE(save("r7", "{\"v\":2}").success) << "rewriting a record needs no room";
-    ASSERT_TRUE(server->Post("/storage/delete", {{"token", token}, {"name", "r0"}, {"type", "GameData"}}).success);
+    ASSERT_TRUE(
+        server->Post("/storage/delete", {{"token", token}, {"name", "r0"}, {"type", "GameData"}}).success);
     EXPECT_TRUE(save("one-more", "{}").success);
 }
 

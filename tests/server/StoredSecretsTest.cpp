@@ -14,24 +14,6 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-// Reads one blob column of every row a query gives, straight from the data file.
-std::vector<Bytes> Blobs(const std::filesystem::path& data, const std::string& query)
-{
-    std::vector<Bytes> blobs;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_open_v2(data.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, query.c_str(), -1, &statement, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(statement) == SQLITE_ROW) {
-            auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(statement, 0));
-            blobs.emplace_back(bytes, bytes + sqlite3_column_bytes(statement, 0));
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return blobs;
-}
-
 Bytes Plain(const std::string& secret)
 {
     SecretDigest::Bytes digest = SecretDigest::Plain(secret);
@@ -42,11 +24,6 @@ int ModeOf(const std::filesystem::path& path)
 {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 ? static_cast<int>(info.st_mode & 0777) : -1;
-}
-
-std::filesystem::path KeyOf(const std::filesystem::path& data)
-{
-    return data.string() + ".key";
 }
 
 using StoredSecrets = BackendTest;
@@ -60,24 +37,25 @@ TEST_F(StoredSecrets, CodesAndGuestIdentifiersAreKeptUnderAKeyApartFromTheData)
     std::string nickname = server->Post("/user/guest", {{"identifier", "d1"}}).Data().value("nickname", "");
     ASSERT_FALSE(nickname.empty());
 
-    std::vector<Bytes> codes = Blobs(server->dataFile(), "SELECT digest FROM codes");
-    std::vector<Bytes> guests = Blobs(server->dataFile(), "SELECT identifier_digest FROM users WHERE type = 'Guest'");
+    std::vector<Bytes> codes = server->Blobs("SELECT digest FROM codes");
+    std::vector<Bytes> guests = server->Blobs("SELECT identifier_digest FROM users WHERE type = 'Guest'");
     ASSERT_EQ(codes.size(), 1U);
     ASSERT_EQ(guests.size(), 1U);
     EXPECT_NE(codes[0], Plain(code));
     EXPECT_NE(guests[0], Plain("d1"));
-    EXPECT_EQ(std::filesystem::file_size(KeyOf(server->dataFile())), 32U);
+    EXPECT_EQ(std::filesystem::file_size(server->keyFile()), 32U);
 
-    // Without its key the data file is refused rather than read under a new key, which would lock
-    // every guest out of its account.
+    // Without its key the data is refused rather than read under a new key, which would lock every
+    // guest out of its account.
     server->Stop();
-    std::filesystem::rename(KeyOf(server->dataFile()), directory / "moved.key");
-    BackendProcess::Outcome keyless = BackendProcess::Run(
-        {"--port", "0", "--data", server->dataFile().string(), "--outbox", server->outboxFile().string()});
+    std::filesystem::rename(server->keyFile(), directory / "moved.key");
+    std::vector<std::string> arguments = server->StoreArguments();
+    arguments.insert(arguments.end(), {"--port", "0", "--outbox", server->outboxFile().string()});
+    BackendProcess::Outcome keyless = BackendProcess::Run(arguments);
     EXPECT_EQ(keyless.exitCode, 1);
     EXPECT_NE(keyless.output.find("key file"), std::string::npos) << keyless.output;
 
-    std::filesystem::rename(directory / "moved.key", KeyOf(server->dataFile()));
+    std::filesystem::rename(directory / "moved.key", server->keyFile());
     Restart();
     EXPECT_EQ(server->Post("/user/guest", {{"identifier", "d1"}}).Data().value("nickname", ""), nickname);
     EXPECT_TRUE(server->Post("/user/update/password", {{"code", code}, {"password", "Other1234"}}).success);
@@ -86,6 +64,9 @@ TEST_F(StoredSecrets, CodesAndGuestIdentifiersAreKeptUnderAKeyApartFromTheData)
 // A data file from before the key: its guests still sign in, and move to the keyed digest as they do.
 TEST_F(StoredSecrets, GuestsOfAnOlderDataFileKeepTheirAccounts)
 {
+    if (BackendProcess::OnPostgres()) {
+        GTEST_SKIP() << "older data files are SQLite files";
+    }
     server->Stop();
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
@@ -107,7 +88,9 @@ TEST_F(StoredSecrets, GuestsOfAnOlderDataFileKeepTheirAccounts)
         CREATE TABLE records (id INTEGER PRIMARY KEY, user_id INTEGER NOT NULL REFERENCES users(id) ON DELETE CASCADE,
             name TEXT NOT NULL, type TEXT NOT NULL, data TEXT NOT NULL, UNIQUE (user_id, name, type));
         PRAGMA user_version = 1;
-    )sql", nullptr, nullptr, nullptr), SQLITE_OK);
+    )sql",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
     sqlite3_stmt* insert = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(db,
                                  "INSERT INTO users (type, status, nickname, avatar, identifier_digest) "
@@ -123,17 +106,21 @@ TEST_F(StoredSecrets, GuestsOfAnOlderDataFileKeepTheirAccounts)
     Restart();
     nlohmann::json guest = server->Post("/user/guest", {{"identifier", "old-device"}}).Data();
     EXPECT_EQ(guest.value("nickname", ""), "Guest0042");
-    std::vector<Bytes> stored = Blobs(data, "SELECT identifier_digest FROM users");
+    std::vector<Bytes> stored = server->Blobs("SELECT identifier_digest FROM users");
     ASSERT_EQ(stored.size(), 1U);
     EXPECT_NE(stored[0], old);
-    EXPECT_EQ(server->Post("/user/guest", {{"identifier", "old-device"}}).Data().value("nickname", ""), "Guest0042");
+    EXPECT_EQ(server->Post("/user/guest", {{"identifier", "old-device"}}).Data().value("nickname", ""),
+              "Guest0042");
 }
 
 TEST_F(StoredSecrets, FilesAreTheOwnersOnly)
 {
     ActiveAccount("rob@example.com");
-    for (const std::filesystem::path& file : {server->dataFile(), std::filesystem::path(server->dataFile().string() + "-wal"),
-                                              KeyOf(server->dataFile()), server->outboxFile()}) {
+    std::vector<std::filesystem::path> files{server->keyFile(), server->outboxFile()};
+    if (!server->dataFile().empty()) {
+        files.insert(files.end(), {server->dataFile(), server->dataFile().string() + "-wal"});
+    }
+    for (const std::filesystem::path& file : files) {
         EXPECT_EQ(ModeOf(file), 0600) << file;
     }
 
@@ -145,7 +132,9 @@ TEST_F(StoredSecrets, FilesAreTheOwnersOnly)
     BackendProcess defaults(directory / "unused", {}, BackendProcess::Files::Default);
     setenv("XDG_DATA_HOME", kept.c_str(), 1);
     ASSERT_TRUE(defaults.running());
-    ASSERT_TRUE(defaults.Post("/user/register", {{"nickname", "Sue"}, {"email", "sue@example.com"}, {"password", "Secret123"}})
+    ASSERT_TRUE(defaults
+                    .Post("/user/register",
+                          {{"nickname", "Sue"}, {"email", "sue@example.com"}, {"password", "Secret123"}})
                     .success);
     ASSERT_TRUE(defaults.Post("/user/sendcode", {{"email", "sue@example.com"}}).success);
     EXPECT_EQ(ModeOf(home), 0700);

@@ -297,6 +297,23 @@ TEST_F(ShippedCatalogueTest, EveryLevelHasSomethingNewToEarn)
     }
 }
 
+// The models the house and the pet load by name: each furniture piece's and each complement's (the empty
+// complements name none). A renamed or forgotten model would leave a slot bare or the pet undressed.
+TEST_F(ShippedCatalogueTest, EveryModelNamedByAnItemIsShipped)
+{
+    const std::filesystem::path models = engine::Paths::AssetsDirectory() / "Models";
+    for (const FurnitureAsset& piece : furnitures) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(models / "Furniture" / (piece.prefab + ".glb")))
+            << piece.name << " names the missing model " << piece.prefab;
+    }
+    for (const ComplementAsset& complement : complements) {
+        if (!complement.prefab.empty()) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(models / (complement.prefab + ".glb")))
+                << complement.name << " names the missing model " << complement.prefab;
+        }
+    }
+}
+
 // A track names its clip without the extension; the shipped clips are OGG Vorbis. Each must decode and
 // be long enough to leave on: a track that ends in seconds loops into a jingle.
 TEST_F(ShippedCatalogueTest, EveryMusicClipDecodesAndPlaysForAMinuteOrMore)

@@ -41,8 +41,8 @@ TEST_F(SettingsResetTutorialButtonTest, YesForgetsTheEndAndQuitsNoChangesNothing
         engine::Result<std::unique_ptr<engine::KeyValueStore>> reopened =
             engine::KeyValueStore::Open(engine::KeyValueStore::Default().path());
         ASSERT_TRUE(reopened);
+        // The quit has torn the scene down: read the store, not the manager.
         EXPECT_EQ(reopened.value()->HasKey(TutorialManager::key), !yes);
-        EXPECT_EQ(manager->HasTutorial(), !yes);
     }
 }
 

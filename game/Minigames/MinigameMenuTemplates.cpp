@@ -59,7 +59,7 @@ engine::GameObject* Amount(const std::string& name, engine::Transform* parent, c
     layout->spacing(20.0f);
     layout->childAlignment(engine::Alignment::MiddleCenter);
     const float height = static_cast<float>(textSize) * 1.4f;
-    const float numberWidth = static_cast<float>(textSize) * 3.5f;
+    const float numberWidth = static_cast<float>(textSize) * 3.0f;
     row->GetComponent<engine::RectTransform>()->sizeDelta({height + 20.0f + numberWidth, height});
     Icon("Icon", row->transform(), sprite, height);
     *number = MenuWidgets::CreateText(name + "Text", row->transform(), textSize, color,
@@ -127,7 +127,7 @@ MinigameMenu* MinigameMenuTemplates::BuildMinigameMenu(engine::Transform* canvas
     MenuWidgets::Place(bar->rectTransform(), {0.5f, 1.0f}, {1000.0f, 150.0f}, {0.0f, -150.0f});
     auto* row = bar->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     row->padding({40.0f, 40.0f, 15.0f, 15.0f});
-    row->spacing(60.0f);
+    row->spacing(40.0f);
     row->childAlignment(engine::Alignment::MiddleLeft);
 
     engine::Button* close =

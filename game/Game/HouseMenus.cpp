@@ -11,6 +11,7 @@
 #include "framework/Menu/NotificationMenuTemplate.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
+#include "game/Menu/ClothMenuTemplate.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Minigames/MinigameMenuTemplates.h"
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
@@ -29,6 +30,7 @@ engine::Canvas* HouseMenus::Build()
     MinigameMenuTemplates::BuildResultMenu(menus);
     Orvalis::BuildUserMenus(menus);
     Orvalis::BuildAchievementMenu(menus);
+    BuildClothMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     StatusDisplayTemplates::BuildWhiteScreen(menus);
     StatusDisplayTemplates::BuildLoadingMenu(menus);

@@ -47,6 +47,7 @@
 #include "framework/Menu/User/UserUpdatePasswordMenu.h"
 #include "game/Ads/AdvertisementController.h"
 #include "game/Game/HouseMenus.h"
+#include "game/Menu/ClothMenu.h"
 #include "game/Menu/GameMenu.h"
 #include "game/Menu/WhiteScreen.h"
 #include "game/Minigames/MinigameMenu.h"
@@ -154,6 +155,7 @@ std::vector<Screen> Screens()
           {"Baker", OpensStart(Minigame::Baker)}}},
         {"MinigameResultMenu",
          {{"every winning", OpensResult(12345, 678, 9, 1)}, {"nothing to double", OpensResult(42, 0, 0, 0)}}},
+        {"ClothMenu", {{"", Opens<ClothMenu>()}}},
         {"WhiteScreen", {{"", Opens<WhiteScreen>()}}},
         {"LoadingMenu", {{"", [] { Orvalis::Menu<Orvalis::LoadingMenu>::instance()->Open(); }}}},
         {"SettingsMenu", {{"", Opens<Orvalis::SettingsMenu>()}}},

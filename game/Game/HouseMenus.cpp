@@ -11,6 +11,7 @@
 #include "framework/Menu/NotificationMenuTemplate.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
+#include "game/Menu/FridgeMenuTemplate.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
 #include "game/Tutorial/TutorialMenu.h"
@@ -22,6 +23,8 @@ engine::Canvas* HouseMenus::Build()
     Orvalis::BuildInitialLoadingMenu(menus);
     // The status display lies under every screen and dialog that opens over the house.
     StatusDisplayTemplates::BuildGameMenu(menus);
+    // The care menus, opened from the house over the pet.
+    BuildFridgeMenu(menus);
     Orvalis::BuildUserMenus(menus);
     Orvalis::BuildAchievementMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);

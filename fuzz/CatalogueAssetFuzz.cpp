@@ -4,7 +4,7 @@
 #include "fuzz/FuzzSupport.h"
 
 #include "engine/Data/AssetCatalogue.h"
-#include "framework/Base/EntityAsset.h"
+#include "framework/Base/EntityAssetReader.h"
 #include "framework/Base/EntityDataArray.h"
 #include "framework/Management/Achievement/AchievementAsset.h"
 #include "framework/Management/Achievement/AchievementData.h"
@@ -49,7 +49,7 @@ template <typename AssetT, typename DataT>
 void Build(std::string_view text, const std::string& label)
 {
     if (std::optional<engine::Asset> asset = AssetUnder(text, label)) {
-        DataT record(Orvalis::EntityAsset::Read<AssetT>(*asset, "Fuzz"));
+        DataT record(Orvalis::EntityAssetReader::Read<AssetT>(*asset, "Fuzz"));
     }
 }
 
@@ -76,15 +76,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Rooms refer to slots and furniture to rooms: each is built over what the same text gives.
     std::vector<SlotData> slots;
     if (std::optional<engine::Asset> slot = AssetUnder(text, "SlotAsset")) {
-        slots.emplace_back(Orvalis::EntityAsset::Read<SlotAsset>(*slot, "Fuzz"));
+        slots.emplace_back(Orvalis::EntityAssetReader::Read<SlotAsset>(*slot, "Fuzz"));
     }
     std::vector<RoomData> rooms;
     if (std::optional<engine::Asset> room = AssetUnder(text, "RoomAsset")) {
-        rooms.emplace_back(Orvalis::EntityAsset::Read<RoomAsset>(*room, "Fuzz"),
+        rooms.emplace_back(Orvalis::EntityAssetReader::Read<RoomAsset>(*room, "Fuzz"),
                            Orvalis::EntityDataArray<SlotData>(std::move(slots)));
     }
     if (std::optional<engine::Asset> furniture = AssetUnder(text, "FurnitureAsset")) {
-        FurnitureData record(Orvalis::EntityAsset::Read<FurnitureAsset>(*furniture, "Fuzz"), rooms);
+        FurnitureData record(Orvalis::EntityAssetReader::Read<FurnitureAsset>(*furniture, "Fuzz"), rooms);
     }
     if (std::optional<engine::Asset> event = AssetUnder(text, "EventAsset")) {
         EventAsset::Read(*event);

@@ -8,6 +8,7 @@
 #include "engine/Scene/Transform.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "game/Data/RoomData.h"
+#include "game/Game/HouseTour.h"
 #include "game/Game/PetStartup.h"
 #include "game/House/House.h"
 #include "game/House/Room.h"
@@ -66,6 +67,7 @@ void ApplicationInitializer::Start()
                 ready->petMove([](engine::Vector3 position, float facing, House::Callback arrived) {
                     Character::instance()->Move(MovementMode::Run, position, facing, std::move(arrived));
                 });
+                HouseTour::Join(*ready);
                 ready->SetRoom(RoomType::Home, [] {
                     engine::Log::Info("ApplicationInitializer: the house is shown");
                     TutorialOffer::Ask();

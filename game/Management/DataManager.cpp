@@ -5,7 +5,7 @@
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Platform/Culture.h"
 #include "engine/Scene/Handle.h"
-#include "framework/Base/EntityAsset.h"
+#include "framework/Base/EntityAssetReader.h"
 #include "game/Data/ClothAsset.h"
 #include "game/Data/CoinsPackAsset.h"
 #include "game/Data/ComplementAsset.h"
@@ -85,7 +85,7 @@ void LoadCatalogue(engine::AssetCatalogue& catalogue, engine::Handle<DataManager
         std::vector<DataT> records;
         records.reserve(loaded->size());
         for (const engine::Asset& entry : *loaded) {
-            const AssetT asset = Orvalis::EntityAsset::Read<AssetT>(entry, owner);
+            const AssetT asset = Orvalis::EntityAssetReader::Read<AssetT>(entry, owner);
             records.push_back(make(*service, asset));
             if (!check(asset, records.back())) {
                 done(false);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "BackendTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace backend::test {
 namespace {
 

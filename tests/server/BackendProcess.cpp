@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 #include <libpq-fe.h>
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include <arpa/inet.h>
@@ -127,6 +128,11 @@ std::string BackendProcess::Encode(const Fields& fields)
         }
     }
     return body;
+}
+
+nlohmann::json Reply::Data() const
+{
+    return nlohmann::json::parse(data, nullptr, false);
 }
 
 bool BackendProcess::OnPostgres()

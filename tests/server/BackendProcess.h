@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <sys/types.h>
 
@@ -22,7 +22,9 @@ struct Reply {
     std::string data;
     bool isEnvelope = false;
 
-    nlohmann::json Data() const { return nlohmann::json::parse(data, nullptr, false); }
+    // The data text parsed (discarded when it is not JSON). Callers include <nlohmann/json.hpp>; this
+    // header, included by every live-backend suite, stays out of the JSON library.
+    nlohmann::json Data() const;
 };
 
 // The built pibo-backend executable, started on a free loopback port with its outbox in a directory of

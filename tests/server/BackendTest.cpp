@@ -4,6 +4,7 @@
 #include "PostgresCluster.h"
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 namespace backend::test {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "BackendTest.h"
 
+#include <nlohmann/json.hpp>
 #include <thread>
 
 namespace backend::test {

@@ -2,6 +2,7 @@
 #include "BackendTest.h"
 
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <atomic>

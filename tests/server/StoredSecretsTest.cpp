@@ -3,6 +3,7 @@
 
 #include "server/SecretDigest.h"
 
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 #include <sys/stat.h>
 

@@ -7,6 +7,7 @@
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Data/JsonRecord.h"
 #include "engine/Storage/KeyValueStore.h"
+#include "framework/Base/EntityAssetReader.h"
 #include "framework/Base/Request.h"
 #include "framework/Management/Achievement/AchievementAsset.h"
 #include "framework/Management/Achievement/AchievementBacklog.h"
@@ -69,7 +70,8 @@ void AchievementManager::Initialize(Callback callback)
                           std::vector<AchievementData> built;
                           built.reserve(loaded->size());
                           for (const engine::Asset& asset : loaded.value()) {
-                              built.emplace_back(EntityAsset::Read<AchievementAsset>(asset, "AchievementManager"));
+                              built.emplace_back(
+                                  EntityAssetReader::Read<AchievementAsset>(asset, "AchievementManager"));
                           }
                           service->records = EntityDataArray<AchievementData>(std::move(built));
                           service->Load(callback);

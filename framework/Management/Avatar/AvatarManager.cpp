@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "engine/Data/AssetCatalogue.h"
+#include "framework/Base/EntityAssetReader.h"
 
 #include <string>
 #include <utility>
@@ -32,7 +33,7 @@ void AvatarManager::Initialize(Callback callback)
             std::vector<AvatarData> built;
             built.reserve(loaded->size());
             for (const engine::Asset& asset : loaded.value()) {
-                built.emplace_back(EntityAsset::Read<AvatarAsset>(asset, "AvatarManager"));
+                built.emplace_back(EntityAssetReader::Read<AvatarAsset>(asset, "AvatarManager"));
             }
             service->records = EntityDataArray<AvatarData>(std::move(built));
             callback(InitializationResponse(true, "error"));

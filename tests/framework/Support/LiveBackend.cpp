@@ -2,6 +2,7 @@
 #include "tests/framework/Support/LiveBackend.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>

@@ -20,6 +20,7 @@
 #include "tests/support/HousePlayThrough.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Data/PurchasableEntityData.h"
 
-#include "framework/Base/EntityAsset.h"
+#include "framework/Base/EntityAssetReader.h"
 #include "framework/Management/Achievement/AchievementManager.h"
 #include "game/Data/ConsumableAsset.h"
 #include "game/Data/ConsumableData.h"
@@ -23,15 +23,17 @@ SkinData Skin(int level, int coins, int gems, std::string achievement = "")
     engine::Json document{{"icon", "Icons/test"}, {"achievement", achievement},
                           {"level", level},       {"coins", coins},
                           {"gems", gems},         {"texture", ""}};
-    return SkinData(Orvalis::EntityAsset::Read<SkinAsset>({"skin_test", "skin_test.json", document}, "Test"));
+    return SkinData(
+        Orvalis::EntityAssetReader::Read<SkinAsset>({"skin_test", "skin_test.json", document}, "Test"));
 }
 
 ConsumableData Food(int coins, int gems, int foodChange, int level = 0, std::string achievement = "")
 {
-    engine::Json document{{"icon", "Icons/test"}, {"achievement", achievement}, {"level", level},
-                          {"coins", coins},       {"gems", gems},               {"type", "Food"},
+    engine::Json document{{"icon", "Icons/test"}, {"achievement", achievement},
+                          {"level", level},       {"coins", coins},
+                          {"gems", gems},         {"type", "Food"},
                           {"food", foodChange},   {"fun", 5}};
-    return ConsumableData(Orvalis::EntityAsset::Read<ConsumableAsset>(
+    return ConsumableData(Orvalis::EntityAssetReader::Read<ConsumableAsset>(
         {"consumable_test", "consumable_test.json", document}, "Test"));
 }
 

@@ -20,6 +20,7 @@
 #include "tests/framework/Support/LiveBackend.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <thread>

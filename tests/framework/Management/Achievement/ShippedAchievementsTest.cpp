@@ -2,7 +2,7 @@
 #include "base/Paths.h"
 #include "engine/Data/AssetCatalogue.h"
 #include "engine/Data/JsonRecord.h"
-#include "framework/Base/EntityAsset.h"
+#include "framework/Base/EntityAssetReader.h"
 #include "framework/Management/Achievement/AchievementAsset.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +39,7 @@ TEST(ShippedAchievements, EveryNamedAchievementShipsWithMaximumIconAndTexts)
     ASSERT_TRUE(loaded && *loaded) << (loaded ? loaded->error() : "no answer");
     std::map<std::string, AchievementAsset> shipped;
     for (const engine::Asset& asset : loaded->value()) {
-        shipped.emplace(asset.name, EntityAsset::Read<AchievementAsset>(asset, "Test"));
+        shipped.emplace(asset.name, EntityAssetReader::Read<AchievementAsset>(asset, "Test"));
     }
     const engine::Json tables[] = {Table("en"), Table("es")};
 

@@ -2,6 +2,7 @@
 #include "framework/Base/UnlockableEntityData.h"
 
 #include "base/LogCapture.h"
+#include "framework/Base/EntityAssetReader.h"
 #include "framework/Base/UnlockableEntityAsset.h"
 #include "tests/framework/Management/Achievement/AchievementFixture.h"
 
@@ -17,7 +18,7 @@ struct ItemData : UnlockableEntityData {
 ItemData Item(const std::string& name, const std::string& achievement)
 {
     engine::Asset entry{name, name + ".json", engine::Json::object({{"icon", "Icons/" + name}, {"achievement", achievement}})};
-    return ItemData(EntityAsset::Read<ItemAsset>(entry, "Test"));
+    return ItemData(EntityAssetReader::Read<ItemAsset>(entry, "Test"));
 }
 
 using UnlockableEntityDataTest = AchievementFixture;

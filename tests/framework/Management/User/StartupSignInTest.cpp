@@ -25,6 +25,7 @@
 #include "tests/support/MenuScene.h"
 
 #include <chrono>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
 

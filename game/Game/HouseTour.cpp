@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "game/Game/HouseTour.h"
+
+#include "engine/Scene/GameObject.h"
+#include "game/Data/RoomData.h"
+#include "game/Data/SlotData.h"
+#include "game/Game/RoomSwipe.h"
+#include "game/House/House.h"
+#include "game/House/Room.h"
+#include "game/House/Slot.h"
+#include "game/House/Surface.h"
+#include "game/Tutorial/TutorialManager.h"
+#include "game/Tutorial/TutorialMenu.h"
+#include "game/Tutorial/TutorialObject.h"
+#include "game/Tutorial/TutorialTouchScreen.h"
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// A target the tour does not name gets no marker, so it never lights up or reports.
+void Mark(engine::GameObject* object, const std::string& targetName)
+{
+    const std::string step = TutorialManager::instance()->TargetStep(targetName);
+    if (object == nullptr || step.empty()) {
+        return;
+    }
+    TutorialObject* marker = object->GetComponent<TutorialObject>();
+    if (marker == nullptr) {
+        marker = object->AddComponent<TutorialObject>();
+    }
+    marker->Setup(step, TutorialObject::Type::World);
+}
+
+} // namespace
+
+void HouseTour::Join(House& house)
+{
+    for (Room* room : house.rooms()) {
+        if (room->data() == nullptr) {
+            continue;
+        }
+        for (Slot* slot : room->slots()) {
+            if (slot->data() != nullptr) {
+                Mark(slot->gameObject(), slot->data()->name);
+            }
+        }
+        if (Surface* floor = room->floor()) {
+            Mark(floor->gameObject(), room->data()->name + ".floor");
+        }
+    }
+    TutorialMenu* menu = TutorialMenu::instance();
+    if (menu == nullptr || menu->touchScreen() == nullptr) {
+        return;
+    }
+    auto swipe = std::make_shared<RoomSwipe>(house);
+    menu->touchScreen()->dragSink([swipe](engine::Vector2 direction) { return swipe->Apply(direction); });
+}

@@ -6,6 +6,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Object.h"
 #include "engine/UI/EventTrigger.h"
+#include "framework/Menu/MenuWidgets.h"
 #include "game/Data/ConsumableData.h"
 #include "game/Management/DataManager.h"
 #include "game/Management/GameManager.h"
@@ -134,6 +135,8 @@ void FridgeMenu::GetConsumable(int listDirection)
     }
     if (!any) {
         picture->sprite(emptyImage);
+        picture->color(
+            Orvalis::MenuWidgets::secondary); // the empty picture is a glyph: grey on the light panel
         if (engine::Text* amount = foodAmount.get()) {
             amount->text("0");
         }
@@ -147,6 +150,7 @@ void FridgeMenu::GetConsumable(int listDirection)
         current = count - 1;
     }
     picture->sprite(owned[static_cast<std::size_t>(current)]->icon);
+    picture->color(Orvalis::MenuWidgets::light);
     if (engine::Text* amount = foodAmount.get()) {
         amount->text(std::to_string(owned[static_cast<std::size_t>(current)]->Amount()));
     }

@@ -28,7 +28,7 @@ engine::Button* RoundButton(const std::string& name, engine::Transform* parent, 
     MenuWidgets::Place(RectOf(button->gameObject()), anchor, size, offset);
     if (auto* text = button->gameObject()->GetComponentInChildren<engine::Text>()) {
         text->text(label);
-        text->fontSize(72);
+        text->fontSize(96);
         text->color(MenuWidgets::light);
     }
     return button;
@@ -58,14 +58,14 @@ FridgeMenu* BuildFridgeMenu(engine::Transform* canvas)
 
     engine::Image* panel = MenuWidgets::CreateImage("FoodPanel", root->transform(), panelFace);
     panel->sprite("Icons/Interface/panel");
-    MenuWidgets::Place(panel->rectTransform(), {0.5f, 0.0f}, {820.0f, 330.0f}, {0.0f, 230.0f});
+    MenuWidgets::Place(panel->rectTransform(), {0.5f, 0.0f}, {820.0f, 400.0f}, {0.0f, 250.0f});
     parts.leftButton = RoundButton("LeftButton", panel->transform(), "\u2039", {0.0f, 0.5f}, {130.0f, 130.0f},
                                    {110.0f, 0.0f});
     parts.rightButton = RoundButton("RightButton", panel->transform(), "\u203a", {1.0f, 0.5f},
                                     {130.0f, 130.0f}, {-110.0f, 0.0f});
 
     engine::Image* rest = MenuWidgets::CreateImage("BaseZone", panel->transform(), engine::Color::Clear());
-    MenuWidgets::Place(rest->rectTransform(), {0.5f, 0.5f}, {240.0f, 240.0f}, {0.0f, 20.0f});
+    MenuWidgets::Place(rest->rectTransform(), {0.5f, 0.5f}, {240.0f, 240.0f}, {0.0f, 45.0f});
     parts.baseZone = rest->gameObject()->AddComponent<Orvalis::DroppableObject>();
     parts.baseZone->type(foodType);
 
@@ -75,10 +75,11 @@ FridgeMenu* BuildFridgeMenu(engine::Transform* canvas)
     food->gameObject()->AddComponent<Orvalis::DraggableObject>()->type(foodType);
     parts.baseZone->draggableObject(food->gameObject()->GetComponent<Orvalis::DraggableObject>());
     parts.foodImage = food;
-    parts.emptyImage = "Icons/Interface/apple";
+    // An empty shopping bag: nothing to eat until food is bought.
+    parts.emptyImage = "Icons/Interface/bag";
 
     parts.foodAmount = MenuWidgets::CreateText("FoodAmount", panel->transform(), 48, MenuWidgets::ink);
-    MenuWidgets::Place(parts.foodAmount->rectTransform(), {0.5f, 0.0f}, {200.0f, 60.0f}, {0.0f, 40.0f});
+    MenuWidgets::Place(parts.foodAmount->rectTransform(), {0.5f, 0.0f}, {200.0f, 60.0f}, {0.0f, 45.0f});
     parts.foodAmount->raycastTarget(false);
 
     auto* menu = root->AddComponent<FridgeMenu>();

@@ -25,16 +25,15 @@
 #include "framework/Management/Achievement/AchievementManager.h"
 #include "framework/Management/Application/ApplicationAsset.h"
 #include "framework/Management/Interface/InterfaceManager.h"
+#include "framework/Management/User/UserData.h"
 #include "framework/Menu/AchievementMenu.h"
 #include "framework/Menu/AchievementNotificationMenu.h"
 #include "framework/Menu/LoadingMenu.h"
 #include "framework/Menu/NotificationMenu.h"
 #include "framework/Menu/SettingsMenu.h"
-#include "game/Tutorial/TutorialMenu.h"
 #include "framework/Menu/User/UserActivateMenu.h"
 #include "framework/Menu/User/UserDeleteMenu.h"
 #include "framework/Menu/User/UserLoginMenu.h"
-#include "framework/Management/User/UserData.h"
 #include "framework/Menu/User/UserMenu.h"
 #include "framework/Menu/User/UserPlayMenu.h"
 #include "framework/Menu/User/UserRegisterMenu.h"
@@ -45,8 +44,10 @@
 #include "framework/Menu/User/UserUpdateNicknameMenu.h"
 #include "framework/Menu/User/UserUpdatePasswordMenu.h"
 #include "game/Game/HouseMenus.h"
+#include "game/Menu/FridgeMenu.h"
 #include "game/Menu/GameMenu.h"
 #include "game/Menu/WhiteScreen.h"
+#include "game/Tutorial/TutorialMenu.h"
 #include "tests/support/MenuScene.h"
 #include "tests/support/SettingsServices.h"
 
@@ -119,7 +120,8 @@ std::vector<Screen> Screens()
         {"UserUpdateAvatarMenu", {{"", Opens<Orvalis::UserUpdateAvatarMenu>()}}},
         {"UserMenu",
          {{"", Opens<Orvalis::UserMenu>()},
-          {"the longest nickname and a long e-mail", Opens<Orvalis::UserMenu>(), [] {
+          {"the longest nickname and a long e-mail", Opens<Orvalis::UserMenu>(),
+           [] {
                Orvalis::UserData user;
                user.nickname = "a.nickname.of.thirty-two.letters";
                user.email = "a.very.long.address.for.a.new.player@mail.example.com";
@@ -127,6 +129,7 @@ std::vector<Screen> Screens()
            }}}},
         {"AchievementMenu", {{"", Opens<Orvalis::AchievementMenu>()}}},
         {"GameMenu", {{"", Opens<GameMenu>()}}},
+        {"FridgeMenu", {{"", Opens<FridgeMenu>()}}},
         {"WhiteScreen", {{"", Opens<WhiteScreen>()}}},
         {"LoadingMenu", {{"", [] { Orvalis::Menu<Orvalis::LoadingMenu>::instance()->Open(); }}}},
         {"SettingsMenu", {{"", Opens<Orvalis::SettingsMenu>()}}},

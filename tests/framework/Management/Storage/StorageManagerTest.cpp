@@ -13,6 +13,7 @@
 
 #include <httplib.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -217,7 +218,9 @@ TEST_F(StorageManagerTest, SavesOfOneRecordNeverOvertakeEachOther)
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->coins, 5) << "the newest state is the one kept";
     EXPECT_EQ(Load<OtherRecord>("Other").value_or(OtherRecord{}).value, 7);
-    EXPECT_EQ(Names(storage().storages()), (std::vector<std::string>{"Game:SavedPet", "Other:OtherRecord"}));
+    // The two records' first writes are in flight together, so either may join the catalogue first.
+    EXPECT_THAT(Names(storage().storages()),
+                ::testing::UnorderedElementsAre("Game:SavedPet", "Other:OtherRecord"));
 }
 
 TEST_F(StorageManagerTest, UnreadableCatalogueStopsStartUpAndKeepsTheOldOne)

@@ -26,15 +26,16 @@
 #include "framework/Management/Achievement/AchievementManager.h"
 #include "framework/Management/Application/ApplicationAsset.h"
 #include "framework/Management/Interface/InterfaceManager.h"
-#include "framework/Management/User/UserData.h"
 #include "framework/Menu/AchievementMenu.h"
 #include "framework/Menu/AchievementNotificationMenu.h"
 #include "framework/Menu/LoadingMenu.h"
 #include "framework/Menu/NotificationMenu.h"
 #include "framework/Menu/SettingsMenu.h"
+#include "game/Tutorial/TutorialMenu.h"
 #include "framework/Menu/User/UserActivateMenu.h"
 #include "framework/Menu/User/UserDeleteMenu.h"
 #include "framework/Menu/User/UserLoginMenu.h"
+#include "framework/Management/User/UserData.h"
 #include "framework/Menu/User/UserMenu.h"
 #include "framework/Menu/User/UserPlayMenu.h"
 #include "framework/Menu/User/UserRegisterMenu.h"
@@ -139,8 +140,7 @@ std::vector<Screen> Screens()
         {"UserUpdateAvatarMenu", {{"", Opens<Orvalis::UserUpdateAvatarMenu>()}}},
         {"UserMenu",
          {{"", Opens<Orvalis::UserMenu>()},
-          {"the longest nickname and a long e-mail", Opens<Orvalis::UserMenu>(),
-           [] {
+          {"the longest nickname and a long e-mail", Opens<Orvalis::UserMenu>(), [] {
                Orvalis::UserData user;
                user.nickname = "a.nickname.of.thirty-two.letters";
                user.email = "a.very.long.address.for.a.new.player@mail.example.com";

@@ -15,7 +15,6 @@ in vec4 aWeights;
 uniform mat4 uModel;
 uniform mat4 uViewProjection;
 uniform mat3 uNormalMatrix;
-uniform mat4 uShadowMatrix;
 uniform int uSkinned;
 uniform mat4 uJoints[MAX_JOINTS];
 out vec3 vWorld;
@@ -23,7 +22,6 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec2 vUv2;
 out vec4 vColor;
-out vec4 vShadow;
 void main()
 {
     vec4 position = vec4(aPosition, 1.0);
@@ -41,7 +39,6 @@ void main()
     vUv = aUv;
     vUv2 = aUv2;
     vColor = aColor;
-    vShadow = uShadowMatrix * world;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -58,38 +55,57 @@ uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
 uniform sampler2D uShadowMap;
 uniform int uShadows;
+uniform mat4 uShadowMatrix;
+uniform float uShadowTexel; // the side of one shadow-map texel, in world units
+uniform float uShadowDepthPerUnit; // how far the map's depth moves for one world unit along the light
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec2 vUv2;
 in vec4 vColor;
-in vec4 vShadow;
 out vec4 fragColor;
 
-float Lit()
+// The map is looked up from a point pushed out along the surface normal, further the more the surface
+// turns from the light, so a surface never shadows itself (dark blotches on cloth and round bodies)
+// while the depth bias stays small enough that a shadow still starts at the foot that casts it.
+float Lit(vec3 n)
 {
     if (uShadows == 0) {
         return 1.0;
     }
-    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    float facing = clamp(dot(n, uLightDirection), 0.0, 1.0);
+    float slope = sqrt(1.0 - facing * facing);
+    vec3 lookup = vWorld + n * uShadowTexel * (0.5 + 1.5 * slope);
+    vec4 shadow = uShadowMatrix * vec4(lookup, 1.0);
+    vec3 p = shadow.xyz / shadow.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) {
         return 1.0;
     }
+    float bias = uShadowTexel * uShadowDepthPerUnit * (0.5 + slope / max(facing, 0.2));
     vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    // 4x4 taps a texel apart, weighted by where the point falls between texels: edges come out as a
+    // soft ramp instead of the map's texel staircase.
+    vec2 grid = p.xy / texel - 0.5;
+    vec2 base = floor(grid);
+    vec2 f = grid - base;
     float lit = 0.0;
-    for (int x = -1; x <= 1; x += 2) {
-        for (int y = -1; y <= 1; y += 2) {
-            float depth = texture(uShadowMap, p.xy + vec2(x, y) * texel * 0.5).r;
-            lit += p.z - 0.003 > depth ? 0.0 : 1.0;
+    float total = 0.0;
+    for (int x = -1; x <= 2; ++x) {
+        float wx = x == -1 ? 1.0 - f.x : (x == 2 ? f.x : 1.0);
+        for (int y = -1; y <= 2; ++y) {
+            float wy = y == -1 ? 1.0 - f.y : (y == 2 ? f.y : 1.0);
+            float depth = texture(uShadowMap, (base + vec2(x, y) + 0.5) * texel).r;
+            lit += (p.z - bias > depth ? 0.0 : 1.0) * wx * wy;
+            total += wx * wy;
         }
     }
-    return lit * 0.25;
+    return lit / total;
 }
 
 vec3 Light(vec3 normal)
 {
     vec3 n = normalize(gl_FrontFacing ? normal : -normal);
-    vec3 light = uAmbient + uLightColor * max(dot(n, uLightDirection), 0.0) * Lit();
+    vec3 light = uAmbient + uLightColor * max(dot(n, uLightDirection), 0.0) * Lit(n);
     for (int i = 0; i < uPointCount; ++i) {
         vec3 toLamp = uPointPosition[i] - vWorld;
         float distance = length(toLamp);

@@ -97,7 +97,8 @@ void GLRenderer::Render()
     glGetIntegerv(GL_VIEWPORT, viewport);
     // The viewport is the drawable the window set up for this frame; cameras map to the Screen, so
     // the two are kept one.
-    if (viewport[2] > 0 && viewport[3] > 0 && (Screen::width() != viewport[2] || Screen::height() != viewport[3])) {
+    if (viewport[2] > 0 && viewport[3] > 0 &&
+        (Screen::width() != viewport[2] || Screen::height() != viewport[3])) {
         Screen::SetSize(viewport[2], viewport[3]);
     }
     width = Screen::width();
@@ -107,7 +108,8 @@ void GLRenderer::Render()
     }
 
     auto cameras = RenderRegistry<Camera>::Live();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
     const auto meshes = RenderRegistry<MeshRenderer>::Live();
     const auto lights = RenderRegistry<Light>::Live();
 
@@ -130,7 +132,8 @@ void GLRenderer::Render()
     textCache.EndFrame();
 }
 
-void GLRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& meshes, const std::vector<Light*>& lights)
+void GLRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& meshes,
+                            const std::vector<Light*>& lights)
 {
     Lighting lighting;
     lighting.ambient = Rgb(ambient);
@@ -182,7 +185,8 @@ void GLRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     for (MeshRenderer* renderer : meshes) {
         blended.emplace_back((view * Vector4(renderer->transform()->position(), 1.0f)).z, renderer);
     }
-    std::stable_sort(blended.begin(), blended.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -196,7 +200,8 @@ void GLRenderer::DrawCamera(const Camera& camera, const std::vector<MeshRenderer
     glDisable(GL_BLEND);
 }
 
-void GLRenderer::DrawShadowMap(const Camera& camera, const Light& sun, const std::vector<MeshRenderer*>& meshes)
+void GLRenderer::DrawShadowMap(const Camera& camera, const Light& sun,
+                               const std::vector<MeshRenderer*>& meshes)
 {
     // The shadows cover what the camera looks at: around where its view axis meets the ground.
     const Vector3 eye = camera.transform()->position();
@@ -205,8 +210,12 @@ void GLRenderer::DrawShadowMap(const Camera& camera, const Light& sun, const std
     if (forward.y < -0.05f && eye.y > 0.0f) {
         focus = eye + forward * std::min(eye.y / -forward.y, camera.farClipPlane());
     }
-    const float radius = camera.orthographic() ? camera.orthographicSize() * std::max(1.0f, camera.aspect()) * 1.2f
-                                               : shadowRadius;
+    // An orthographic view frames its scene across its narrower side (the house's room spans a portrait
+    // screen's width), so the map covers that and no more: the empty sky above and below the room
+    // would otherwise take half its texels and leave the shadows blocky.
+    const float radius = camera.orthographic()
+                             ? camera.orthographicSize() * std::min(1.0f, camera.aspect()) * 1.3f
+                             : shadowRadius;
     if (!shadowMap.Begin(focus, sun.transform()->forward(), radius)) {
         return;
     }
@@ -216,7 +225,7 @@ void GLRenderer::DrawShadowMap(const Camera& camera, const Light& sun, const std
         glDepthMask(GL_TRUE);
         glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(2.0f, 4.0f);
+        glPolygonOffset(1.0f, 1.0f);
         depth->Set("uViewProjection", shadowMap.viewProjection());
         for (MeshRenderer* renderer : meshes) {
             if (!renderer->castShadows() || !renderer->mesh()) {
@@ -224,7 +233,8 @@ void GLRenderer::DrawShadowMap(const Camera& camera, const Light& sun, const std
             }
             depth->Set("uModel", renderer->transform()->localToWorldMatrix());
             SetSkin(*depth, SkinOf(*renderer));
-            const std::size_t parts = std::min(renderer->mesh()->submeshes().size(), renderer->sharedMaterials().size());
+            const std::size_t parts =
+                std::min(renderer->mesh()->submeshes().size(), renderer->sharedMaterials().size());
             for (std::size_t i = 0; i < parts; ++i) {
                 const auto& material = renderer->sharedMaterials()[i];
                 if (material && material->blendMode() == BlendMode::Opaque) {
@@ -238,7 +248,8 @@ void GLRenderer::DrawShadowMap(const Camera& camera, const Light& sun, const std
     glViewport(Screen::origin().x, Screen::origin().y, width, height);
 }
 
-void GLRenderer::DrawMesh(MeshRenderer& renderer, const Matrix4& viewProjection, const Lighting& lighting, bool transparent)
+void GLRenderer::DrawMesh(MeshRenderer& renderer, const Matrix4& viewProjection, const Lighting& lighting,
+                          bool transparent)
 {
     const auto& mesh = renderer.mesh();
     if (!mesh) {
@@ -254,7 +265,8 @@ void GLRenderer::DrawMesh(MeshRenderer& renderer, const Matrix4& viewProjection,
         const float distance = glm::distance(lamp->transform()->position(), centre);
         reaching.emplace_back(distance - lamp->range(), lamp);
     }
-    std::sort(reaching.begin(), reaching.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(reaching.begin(), reaching.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Vector3> lampPositions;
     std::vector<Vector3> lampColors;
     std::vector<float> lampRanges;
@@ -272,7 +284,8 @@ void GLRenderer::DrawMesh(MeshRenderer& renderer, const Matrix4& viewProjection,
     bool jointsWorkedOut = false;
     for (std::size_t i = 0; i < parts; ++i) {
         const auto& material = renderer.sharedMaterials()[i];
-        if (!material || !material->shader() || (material->blendMode() == BlendMode::Transparent) != transparent) {
+        if (!material || !material->shader() ||
+            (material->blendMode() == BlendMode::Transparent) != transparent) {
             continue;
         }
         if (!jointsWorkedOut) {
@@ -294,6 +307,8 @@ void GLRenderer::DrawMesh(MeshRenderer& renderer, const Matrix4& viewProjection,
         shader.Set("uPointColor", lampColors);
         shader.Set("uPointRange", lampRanges);
         shader.Set("uShadowMatrix", lighting.shadowMatrix);
+        shader.Set("uShadowTexel", shadowMap.texelSize());
+        shader.Set("uShadowDepthPerUnit", shadowMap.depthPerUnit());
         shader.Set("uShadows", lighting.shadowed ? 1 : 0);
         shader.Set("uMaskUv2", mesh->hasSecondUv() ? 1 : 0);
         SetSkin(shader, joints);
@@ -320,8 +335,10 @@ void GLRenderer::DrawParticles(const Camera& camera, const Matrix4& viewProjecti
             const Vector3 r = right * half;
             const Vector3 u = up * half;
             quads.Add(texture ? texture : disc,
-                      {particle.position - r - u, particle.position + r - u, particle.position + r + u, particle.position - r + u},
-                      {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)}, emitter->ColorOf(particle));
+                      {particle.position - r - u, particle.position + r - u, particle.position + r + u,
+                       particle.position - r + u},
+                      {Vector2(0, 0), Vector2(1, 0), Vector2(1, 1), Vector2(0, 1)},
+                      emitter->ColorOf(particle));
         }
     }
     quads.Flush(viewProjection);
@@ -335,7 +352,8 @@ Result<Bitmap> GLRenderer::ReadPixels() const
     Bitmap pixels(width, height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(Screen::origin().x, Screen::origin().y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels().data());
+    glReadPixels(Screen::origin().x, Screen::origin().y, width, height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.pixels().data());
     return Result<Bitmap>::Ok(std::move(pixels));
 }
 

@@ -24,7 +24,8 @@ bool ShadowMap::Create()
     generation = GLContextGeneration::Current();
     glGenTextures(1, &depthTexture);
     glBindTexture(GL_TEXTURE_2D, depthTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, resolution, resolution, 0, GL_DEPTH_COMPONENT,
+                 GL_FLOAT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -51,12 +52,17 @@ bool ShadowMap::Begin(Vector3 focus, Vector3 lightForward, float radius)
     if (failed) {
         return false;
     }
-    const Vector3 direction = glm::length(lightForward) > 0.0f ? glm::normalize(lightForward) : Vector3(0, -1, 0);
+    const Vector3 direction =
+        glm::length(lightForward) > 0.0f ? glm::normalize(lightForward) : Vector3(0, -1, 0);
     const Vector3 up = std::abs(direction.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
     const float distance = radius * 4.0f;
     const Matrix4 view = glm::lookAtLH(focus - direction * distance, focus, up);
-    const Matrix4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.1f, distance * 2.0f);
+    const float nearPlane = 0.1f;
+    const float farPlane = distance * 2.0f;
+    const Matrix4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, nearPlane, farPlane);
     lightViewProjection = projection * view;
+    texelWorldSize = 2.0f * radius / static_cast<float>(resolution);
+    depthPerWorldUnit = 1.0f / (farPlane - nearPlane);
 
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, resolution, resolution);

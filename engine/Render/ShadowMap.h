@@ -20,6 +20,10 @@ public:
     // Returns false when the framebuffer cannot be made (no shadows are drawn then).
     bool Begin(Vector3 focus, Vector3 lightForward, float radius);
     const Matrix4& viewProjection() const { return lightViewProjection; }
+    // The world size of one texel, and how much the stored depth changes per world unit along the
+    // light: lit shaders scale their bias by these so it holds at any radius.
+    float texelSize() const { return texelWorldSize; }
+    float depthPerUnit() const { return depthPerWorldUnit; }
     void BindTexture(int unit) const;
 
 private:
@@ -31,6 +35,8 @@ private:
     std::uint64_t generation = 0;
     bool failed = false;
     Matrix4 lightViewProjection{1.0f};
+    float texelWorldSize = 0.0f;
+    float depthPerWorldUnit = 0.0f;
 };
 
 } // namespace engine

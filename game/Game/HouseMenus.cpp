@@ -11,7 +11,9 @@
 #include "framework/Menu/NotificationMenuTemplate.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
+#include "game/Menu/ClothMenuTemplate.h"
 #include "game/Menu/StatusDisplayTemplates.h"
+#include "game/Minigames/MinigameMenuTemplates.h"
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
 #include "game/Tutorial/TutorialMenu.h"
 
@@ -22,8 +24,13 @@ engine::Canvas* HouseMenus::Build()
     Orvalis::BuildInitialLoadingMenu(menus);
     // The status display lies under every screen and dialog that opens over the house.
     StatusDisplayTemplates::BuildGameMenu(menus);
+    // The round's display lies under the start and result screens, which the message dialog covers.
+    MinigameMenuTemplates::BuildMinigameMenu(menus);
+    MinigameMenuTemplates::BuildStartMenu(menus);
+    MinigameMenuTemplates::BuildResultMenu(menus);
     Orvalis::BuildUserMenus(menus);
     Orvalis::BuildAchievementMenu(menus);
+    BuildClothMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     StatusDisplayTemplates::BuildWhiteScreen(menus);
     StatusDisplayTemplates::BuildLoadingMenu(menus);

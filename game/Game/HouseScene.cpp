@@ -22,6 +22,7 @@
 #include "game/Game/HouseMenus.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
+#include "game/Minigames/MinigameManager.h"
 #include "game/Management/AchievementReward.h"
 #include "game/Management/EventManager.h"
 #include "game/Management/InputManager.h"
@@ -58,6 +59,15 @@ std::vector<EventAsset> LoadEventAssets()
         definitions.push_back(EventAsset::Read(asset));
     }
     return definitions;
+}
+
+// The host of the minigame rounds: a round scored at a need's factor or above moves that need fully,
+// a round of 0 a quarter as much.
+void BuildMinigameManager()
+{
+    auto* host = engine::GameObject::Create("MinigameManager")->AddComponent<MinigameManager>();
+    host->curve = engine::AnimationCurve({{0.0f, 1.0f, -0.75f, -0.75f}, {1.0f, 0.25f, -0.75f, -0.75f}});
+    host->minigames = MinigameAsset::LoadShipped();
 }
 
 // The house, then the pet at the living room's spawn point, seen by the house camera; it walks once
@@ -124,6 +134,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
         TutorialAsset::LoadShipped());
     engine::GameObject::Create("ApplicationInitializer")->AddComponent<ApplicationInitializer>();
     engine::GameObject::Create("AchievementReward")->AddComponent<AchievementReward>();
+    BuildMinigameManager();
 }
 
 void HouseScene::Register(bool holdStartup)

@@ -2,10 +2,17 @@
 #include "game/Menu/ShopMenus.h"
 
 #include "base/Log.h"
+#include "game/Menu/ClothMenu.h"
 
 void ShopMenus::OpenStore()
 {
-    engine::Log::Info("ShopMenus: the store is not in this build yet");
+    // The clothes catalogue stands in for the store until the store is in the house scene.
+    ClothMenu* clothes = ClothMenu::instance();
+    if (clothes == nullptr) {
+        engine::Log::Info("ShopMenus: the store is not in this build yet");
+    } else if (!clothes->isOpen()) {
+        clothes->Open();
+    }
 }
 
 void ShopMenus::OpenGifts()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Where the wallet badges and the status display's store button lead. The store and the gift box are
-// menus of their own; until they are in the house scene a tap says so in the log and nothing opens.
+// Where the wallet badges and the status display's store button lead. Until the store is in the house
+// scene they open the clothes catalogue; the gift box is not there yet, and a tap says so in the log.
 // A menu that is already open is never opened again.
 class ShopMenus {
 public:

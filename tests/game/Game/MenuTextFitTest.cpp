@@ -20,6 +20,7 @@
 #include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
+#include "engine/Platform/LocalClock.h"
 #include "framework/Management/Achievement/AchievementAsset.h"
 #include "framework/Management/Achievement/AchievementData.h"
 #include "framework/Management/Achievement/AchievementManager.h"
@@ -44,9 +45,14 @@
 #include "framework/Menu/User/UserUpdateGuestMenu.h"
 #include "framework/Menu/User/UserUpdateNicknameMenu.h"
 #include "framework/Menu/User/UserUpdatePasswordMenu.h"
+#include "game/Ads/AdvertisementController.h"
 #include "game/Game/HouseMenus.h"
+#include "game/Menu/ClothMenu.h"
 #include "game/Menu/GameMenu.h"
 #include "game/Menu/WhiteScreen.h"
+#include "game/Minigames/MinigameMenu.h"
+#include "game/Minigames/MinigameResultMenu.h"
+#include "game/Minigames/MinigameStartMenu.h"
 #include "tests/support/MenuScene.h"
 #include "tests/support/SettingsServices.h"
 
@@ -95,6 +101,20 @@ template <typename T> std::function<void()> Opens()
     return [] { T::instance()->Open(); };
 }
 
+std::function<void()> OpensStart(Minigame minigame)
+{
+    return [minigame] { MinigameStartMenu::instance()->Open(minigame, [](bool) {}); };
+}
+
+// The result screen as it shows when no interstitial comes first.
+std::function<void()> OpensResult(int score, int coins, int gems, int gifts)
+{
+    return [=] {
+        AdvertisementController::instance()->lastAdTime = engine::LocalClock::Now();
+        MinigameResultMenu::instance()->Open(Minigame::Baker, score, coins, gems, gifts, [](MinigameEndResponse) {});
+    };
+}
+
 std::vector<Screen> Screens()
 {
     std::vector<Screen> screens = {
@@ -127,6 +147,15 @@ std::vector<Screen> Screens()
            }}}},
         {"AchievementMenu", {{"", Opens<Orvalis::AchievementMenu>()}}},
         {"GameMenu", {{"", Opens<GameMenu>()}}},
+        {"MinigameMenu", {{"", Opens<MinigameMenu>()}}},
+        {"MinigameStartMenu",
+         {{"Highway", OpensStart(Minigame::Highway)},
+          {"Upstream", OpensStart(Minigame::Upstream)},
+          {"Skyscraper", OpensStart(Minigame::Skyscraper)},
+          {"Baker", OpensStart(Minigame::Baker)}}},
+        {"MinigameResultMenu",
+         {{"every winning", OpensResult(12345, 678, 9, 1)}, {"nothing to double", OpensResult(42, 0, 0, 0)}}},
+        {"ClothMenu", {{"", Opens<ClothMenu>()}}},
         {"WhiteScreen", {{"", Opens<WhiteScreen>()}}},
         {"LoadingMenu", {{"", [] { Orvalis::Menu<Orvalis::LoadingMenu>::instance()->Open(); }}}},
         {"SettingsMenu", {{"", Opens<Orvalis::SettingsMenu>()}}},

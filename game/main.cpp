@@ -17,6 +17,7 @@
 #include "game/ApplicationInitializer.h"
 #include "game/CommandLine.h"
 #include "game/Game/AccountPreview.h"
+#include "game/Game/FridgePreview.h"
 #include "game/Game/HouseScene.h"
 #include "game/Game/SettingsPreview.h"
 
@@ -55,6 +56,8 @@ int main(int argc, char** argv)
     engine::Subscription settingsPreview = options.showSettings ? SettingsPreview::OpenWhenLoaded() : engine::Subscription{};
     engine::Subscription accountPreview =
         options.showAccount ? AccountPreview::OpenAfterStartup() : engine::Subscription{};
+    engine::Subscription fridgePreview =
+        options.showFridge ? FridgePreview::OpenAfterStartup() : engine::Subscription{};
     engine::Subscription advertPreview =
         options.showAdvert.empty() ? engine::Subscription{} : AdvertPreview::ShowAfterStartup(options.showAdvert);
     std::unique_ptr<engine::Script> script;

@@ -14,6 +14,7 @@ struct CommandLine {
     bool holdStartup = false;
     bool showSettings = false;
     bool showAccount = false;
+    bool showFridge = false;
     // "rewarded" or "interstitial" asks for that advert once start-up has finished; empty asks none.
     std::string showAdvert;
     // A minigame's name ("Highway") opens a round of it on the minigame host once start-up has

@@ -17,6 +17,7 @@
 #include "game/ApplicationInitializer.h"
 #include "game/CommandLine.h"
 #include "game/Game/AccountPreview.h"
+#include "game/Game/FridgePreview.h"
 #include "game/Game/HouseScene.h"
 #include "game/Game/SettingsPreview.h"
 #include "game/Minigames/MinigamePreview.h"
@@ -58,9 +59,10 @@ int main(int argc, char** argv)
         options.showSettings ? SettingsPreview::OpenWhenLoaded() : engine::Subscription{};
     engine::Subscription accountPreview =
         options.showAccount ? AccountPreview::OpenAfterStartup() : engine::Subscription{};
-    engine::Subscription advertPreview = options.showAdvert.empty()
-                                             ? engine::Subscription{}
-                                             : AdvertPreview::ShowAfterStartup(options.showAdvert);
+    engine::Subscription fridgePreview =
+        options.showFridge ? FridgePreview::OpenAfterStartup() : engine::Subscription{};
+    engine::Subscription advertPreview =
+        options.showAdvert.empty() ? engine::Subscription{} : AdvertPreview::ShowAfterStartup(options.showAdvert);
     engine::Subscription minigamePreview = options.playMinigame.empty()
                                                ? engine::Subscription{}
                                                : MinigamePreview::PlayAfterStartup(options.playMinigame);

@@ -12,6 +12,7 @@
 #include "framework/Menu/SettingsMenuTemplate.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
 #include "game/Menu/ClothMenuTemplate.h"
+#include "game/Menu/FridgeMenuTemplate.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Minigames/MinigameMenuTemplates.h"
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
@@ -24,6 +25,8 @@ engine::Canvas* HouseMenus::Build()
     Orvalis::BuildInitialLoadingMenu(menus);
     // The status display lies under every screen and dialog that opens over the house.
     StatusDisplayTemplates::BuildGameMenu(menus);
+    // The care menus, opened from the house over the pet.
+    BuildFridgeMenu(menus);
     // The round's display lies under the start and result screens, which the message dialog covers.
     MinigameMenuTemplates::BuildMinigameMenu(menus);
     MinigameMenuTemplates::BuildStartMenu(menus);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -15,24 +17,42 @@
 namespace backend::test {
 
 // A fresh SQLite database of the test's own for the limits, each call in a transaction of its own, as
-// a request makes it.
+// a request makes it. The file lies in a folder made for this ledger alone: the suite runs in several
+// processes at once (once per store, and in every checkout's build), and a name shared between them
+// let one run delete the file under another.
 class LimitLedger {
 public:
     LimitLedger()
     {
-        const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        file = std::filesystem::temp_directory_path() / ("limits-" + std::string(info->name()) + ".sqlite");
-        Remove();
-        database = std::move(Database::Open("sqlite:" + file.string())).value();
+        std::string pattern = (std::filesystem::temp_directory_path() / "limits-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot make a folder for the limits at " << pattern;
+            return;
+        }
+        folder = pattern;
+        engine::Result<std::unique_ptr<Database>> opened =
+            Database::Open("sqlite:" + (folder / "limits.sqlite").string());
+        if (!opened) {
+            ADD_FAILURE() << opened.error();
+            return;
+        }
+        database = std::move(opened).value();
     }
     ~LimitLedger()
     {
         database.reset();
-        Remove();
+        if (!folder.empty()) {
+            std::filesystem::remove_all(folder);
+        }
     }
 
+    // A ledger without its database fails the test and admits nothing.
     template <typename Call> bool Commit(Call call)
     {
+        if (!database) {
+            ADD_FAILURE() << "the limits have no database";
+            return false;
+        }
         Transaction transaction(*database);
         bool result = call(transaction);
         EXPECT_TRUE(transaction.Commit());
@@ -55,14 +75,7 @@ public:
     }
 
 private:
-    void Remove()
-    {
-        for (const char* suffix : {"", "-wal", "-shm"}) {
-            std::filesystem::remove(file.string() + suffix);
-        }
-    }
-
-    std::filesystem::path file;
+    std::filesystem::path folder;
     std::unique_ptr<Database> database;
 };
 

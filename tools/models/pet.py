@@ -382,11 +382,13 @@ for frame, breathe in ((0, 1.0), (30, 1.025), (60, 1.0)):
                   **both("upper_arm", {"rot": (-20, 25, 0)}, {"rot": (-20, -25, 0)})})
 clips.append(c.finish())
 
-# Sleeping: lying on its side, eyes closed, breathing slowly.
+# Sleeping: lying on its side, rolled a little onto its front and the head lifted off the floor, so a
+# hat's brim and a cape's hem rest on the floor instead of sinking into it; eyes closed, breathing.
+# The root's turn is 80 degrees onto the left side after a 30 degree roll about the body's long axis.
 c = clip("sleep", 90)
 for frame, breathe in ((0, 1.0), (45, 1.04), (90, 1.0)):
-    c.key(frame, {"root": {"rot": (0, 80, 0), "loc": (-0.42, 0, 0.2)},
-                  "head": {"rot": (0, 0, 0)}, "chest": {"scale": (breathe, breathe, 1.0)},
+    c.key(frame, {"root": {"rot": (70.6, 58.5, 73.3), "loc": (-0.42, 0, 0.17)},
+                  "head": {"rot": (0, -20, 0)}, "chest": {"scale": (breathe, breathe, 1.0)},
                   **both("eye", {"scale": (1, 1, 0.12)}, {"scale": (1, 1, 0.12)}),
                   **both("ear", {"rot": (0, 30, 0)}, {"rot": (0, -30, 0)}),
                   **both("upper_leg", {"rot": (-40, 0, 0)}, {"rot": (-30, 0, 0)}),
@@ -415,8 +417,10 @@ for frame in range(0, 21, 5):
                   "head": {"rot": (-10, 0, 0)}})
 clips.append(c.finish())
 
-# Dying: a wobble, then a fall onto the back; "dead" holds the last pose.
-lying = {"root": {"rot": (-85, 0, 0), "loc": (0, -0.45, 0.22)}, "head": {"rot": (0, 0, 0)},
+# Dying: a wobble, then a fall onto the right side; "dead" holds the last pose. Not onto the back:
+# a cape's hem stands far behind the back and would go through the floor. The root's turn is 85
+# degrees onto the right side after a 30 degree roll onto the front, as in sleep but mirrored.
+lying = {"root": {"rot": (80.1, -59.6, -81.4), "loc": (0.42, 0, 0.18)}, "head": {"rot": (0, 25, 0)},
          **both("eye", {"scale": (1, 1, 0.12)}, {"scale": (1, 1, 0.12)}),
          **both("ear", {"rot": (0, 40, 0)}, {"rot": (0, -40, 0)}),
          **both("upper_arm", {"rot": (0, -60, 0)}, {"rot": (0, 60, 0)}),
@@ -430,7 +434,7 @@ c = clip("die", 40, loop=False)
 c.key(0, standing)
 c.key(10, {**standing, "head": {"rot": (0, 0, 15)}, "root": {"rot": (0, 8, 0), "loc": (0, 0, 0)}})
 c.key(18, {**standing, "head": {"rot": (0, 0, -15)}, "root": {"rot": (0, -8, 0), "loc": (0, 0, 0)}})
-c.key(34, {**lying, "root": {"rot": (-95, 0, 0), "loc": (0, -0.45, 0.2)}})
+c.key(34, {**lying, "root": {"rot": (80.1, -59.6, -81.4), "loc": (0.45, 0, 0.2)}})
 c.key(40, lying)
 clips.append(c.finish())
 

@@ -48,6 +48,7 @@
 #include "game/Ads/AdvertisementController.h"
 #include "game/Game/HouseMenus.h"
 #include "game/Menu/ClothMenu.h"
+#include "game/Menu/FridgeMenu.h"
 #include "game/Menu/GameMenu.h"
 #include "game/Menu/WhiteScreen.h"
 #include "game/Minigames/MinigameMenu.h"
@@ -147,6 +148,7 @@ std::vector<Screen> Screens()
            }}}},
         {"AchievementMenu", {{"", Opens<Orvalis::AchievementMenu>()}}},
         {"GameMenu", {{"", Opens<GameMenu>()}}},
+        {"FridgeMenu", {{"", Opens<FridgeMenu>()}}},
         {"MinigameMenu", {{"", Opens<MinigameMenu>()}}},
         {"MinigameStartMenu",
          {{"Highway", OpensStart(Minigame::Highway)},

@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "engine/Render/Material.h"
+#include "engine/Render/Mesh.h"
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/PrimitiveMesh.h"
 #include "engine/Render/Shader.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 
 using namespace engine;
 
@@ -200,16 +202,58 @@ void BeachBall(Transform* at)
     Part(at, PrimitiveMesh::Cylinder(0.48f, 0.2f, 40), Hex(Yellow), {0, 0.5f, 0}, {0, 0, 90});
 }
 
+// A flat outline given a thickness: front and back faces from the given triangles (indices into
+// outline), and a flat-shaded side for every edge.
+std::shared_ptr<Mesh> Extrude(const std::vector<Vector2>& outline,
+                              const std::vector<std::uint32_t>& triangles, float depth)
+{
+    float twiceArea = 0.0f;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vector2 a = outline[i];
+        const Vector2 b = outline[(i + 1) % outline.size()];
+        twiceArea += a.x * b.y - b.x * a.y;
+    }
+    const float outward = twiceArea > 0.0f ? 1.0f : -1.0f; // counter-clockwise outlines face out to the right
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    for (const float side : {1.0f, -1.0f}) {
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (const Vector2 point : outline) {
+            vertices.push_back({{point.x, point.y, side * depth * 0.5f}, {0, 0, side}, point});
+        }
+        for (std::size_t i = 0; i < triangles.size(); i += 3) {
+            const bool flip = (side > 0.0f) != (outward > 0.0f);
+            indices.push_back(first + triangles[i]);
+            indices.push_back(first + triangles[flip ? i + 2 : i + 1]);
+            indices.push_back(first + triangles[flip ? i + 1 : i + 2]);
+        }
+    }
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vector2 a = outline[i];
+        const Vector2 b = outline[(i + 1) % outline.size()];
+        const Vector2 along = glm::normalize(b - a);
+        const Vector3 normal = Vector3(along.y, -along.x, 0.0f) * outward;
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        for (const Vector2 point : {a, b}) {
+            for (const float side : {1.0f, -1.0f}) {
+                vertices.push_back({{point.x, point.y, side * depth * 0.5f}, normal, point});
+            }
+        }
+        for (const std::uint32_t corner : {0u, 2u, 1u, 1u, 2u, 3u}) {
+            indices.push_back(first + corner);
+        }
+    }
+    return Mesh::Create("extruded", std::move(vertices), std::move(indices));
+}
+
 void Bolt(Transform* at)
 {
-    // A zigzag: two slanted strokes joined by a crossbar, pointed at the bottom.
-    Part(at, PrimitiveMesh::RoundedBox({0.26f, 0.5f, 0.16f}, 0.03f), Hex(Yellow), {0.12f, 0.86f, 0},
-         {0, 0, -24});
-    Part(at, PrimitiveMesh::RoundedBox({0.6f, 0.18f, 0.16f}, 0.03f), Hex(Yellow), {0.0f, 0.58f, 0},
-         {0, 0, 8});
-    Part(at, PrimitiveMesh::RoundedBox({0.22f, 0.46f, 0.16f}, 0.03f), Hex(Yellow), {-0.1f, 0.32f, 0},
-         {0, 0, -24});
-    Part(at, PrimitiveMesh::Cone(0.11f, 0.22f, 24), Hex(Yellow), {-0.21f, 0.06f, 0}, {180, 0, -24});
+    // The usual zigzag: a slanted upper blade, a step out to the right, and a lower blade narrowing to
+    // a point, cut from one outline so it reads as a single bolt at any size.
+    const std::vector<Vector2> outline = {{-0.02f, 1.0f},   {0.34f, 1.0f},   {0.12f, 0.6f},  {0.34f, 0.6f},
+                                          {-0.24f, -0.06f}, {-0.02f, 0.42f}, {-0.24f, 0.42f}};
+    const std::vector<std::uint32_t> triangles = {0, 1, 2, 0, 2, 6, 6, 2, 3, 6, 3, 5, 5, 3, 4};
+    Part(at, Extrude(outline, triangles, 0.16f), Hex(Yellow), {0.0f, 0.0f, 0});
 }
 
 void Tile(Transform* at, const std::string& texture, bool standing)

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game/HouseTour.h"
 
+#include "base/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Data/RoomData.h"
 #include "game/Data/SlotData.h"
+#include "game/Game/HouseSwipes.h"
 #include "game/Game/RoomSwipe.h"
 #include "game/House/House.h"
 #include "game/House/Room.h"
@@ -33,6 +35,22 @@ void Mark(engine::GameObject* object, const std::string& targetName)
     marker->Setup(step, TutorialObject::Type::World);
 }
 
+// A swipe step whose swipe leads nowhere from the room on show (out to the city, which the house does
+// not have yet) could never end, and the tour holds back every other swipe: the player would be stuck
+// for the rest of the launch. The tour ends instead, and its overlay with it.
+void EndTourAtDeadEnd(engine::Vector2 direction)
+{
+    TutorialManager* tour = TutorialManager::instance();
+    const TutorialData* step = tour->currentTutorial();
+    engine::Log::Info(
+        "HouseTour: the swipe of step {} leads nowhere from this room ({}, {}); the tour ends here",
+        step != nullptr ? step->name : std::string("?"), direction.x, direction.y);
+    tour->CompleteTutorial();
+    if (TutorialMenu* menu = TutorialMenu::instance()) {
+        menu->Close();
+    }
+}
+
 } // namespace
 
 void HouseTour::Join(House& house)
@@ -50,10 +68,22 @@ void HouseTour::Join(House& house)
             Mark(floor->gameObject(), room->data()->name + ".floor");
         }
     }
+    HouseSwipes* free = house.gameObject()->GetComponent<HouseSwipes>();
+    if (free == nullptr) {
+        free = house.gameObject()->AddComponent<HouseSwipes>();
+        free->house(house);
+    }
     TutorialMenu* menu = TutorialMenu::instance();
     if (menu == nullptr || menu->touchScreen() == nullptr) {
         return;
     }
-    auto swipe = std::make_shared<RoomSwipe>(house);
-    menu->touchScreen()->dragSink([swipe](engine::Vector2 direction) { return swipe->Apply(direction); });
+    menu->touchScreen()->dragSink([swipe = free->roomSwipe()](engine::Vector2 direction) {
+        if (swipe->Apply(direction)) {
+            return true;
+        }
+        if (swipe->LeadsNowhere(direction)) {
+            EndTourAtDeadEnd(direction);
+        }
+        return false;
+    });
 }

@@ -61,6 +61,13 @@ std::optional<RoomType> RoomSwipe::Target(RoomType shown, engine::Vector2 direct
     return std::nullopt;
 }
 
+bool RoomSwipe::LeadsNowhere(engine::Vector2 direction) const
+{
+    const House* shownHouse = house.get();
+    const Room* room = shownHouse != nullptr ? shownHouse->currentRoom() : nullptr;
+    return room != nullptr && room->data() != nullptr && !Target(room->data()->type, direction);
+}
+
 bool RoomSwipe::Apply(engine::Vector2 direction)
 {
     House* shownHouse = house.get();

@@ -14,7 +14,7 @@ class House;
 // one at a time. Swipes are the input's rounded directions (x to the right, y up on the screen).
 //
 // Down and down-right in the living room lead out to the city map; until the map is in the scene they
-// are refused, so a swipe step that asks for the city waits instead of ending with the pet at home.
+// are refused; the tour, whose swipe step asks for the city, ends there rather than leave the player stuck.
 class RoomSwipe : public std::enable_shared_from_this<RoomSwipe> {
 public:
     explicit RoomSwipe(House& house);
@@ -25,6 +25,10 @@ public:
     // Changes the room as a player's swipe would; true when the room change has started. False while a
     // change is still running, with no house, or where the swipe leads nowhere.
     bool Apply(engine::Vector2 direction);
+
+    // True when the room on show has no room that way, so the swipe can never be applied; false
+    // with no house or no room on show, where a later swipe may still lead somewhere.
+    bool LeadsNowhere(engine::Vector2 direction) const;
 
     bool busy() const { return changing; }
 

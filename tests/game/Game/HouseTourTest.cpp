@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The house joined to the shipped tour, built from the shipped catalogue for a signed-in player on a real
-// pibo-backend: the targets the tour names carry its markers, and swipes change the room one at a time.
+// pibo-backend: the targets the tour names carry its markers, swipes change the room one at a time, and a
+// swipe step that leads nowhere ends the tour and frees the player's swipes.
 #include "game/Game/HouseTour.h"
 
 #include "engine/App/Application.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Storage/KeyValueStore.h"
+#include "engine/UI/Canvas.h"
+#include "framework/Menu/MenuWidgets.h"
 #include "game/Data/RoomData.h"
 #include "game/Data/SlotData.h"
 #include "game/Game/RoomSwipe.h"
@@ -14,9 +18,12 @@
 #include "game/House/Slot.h"
 #include "game/House/Surface.h"
 #include "game/Management/DataManager.h"
+#include "game/Management/InputManager.h"
 #include "game/Tutorial/TutorialAsset.h"
 #include "game/Tutorial/TutorialManager.h"
+#include "game/Tutorial/TutorialMenu.h"
 #include "game/Tutorial/TutorialObject.h"
+#include "game/Tutorial/TutorialTouchScreen.h"
 #include "tests/game/Management/GameFixture.h"
 
 #include <map>
@@ -142,6 +149,36 @@ TEST_F(HouseTourTest, ASwipeChangesTheRoomOnceTheLastChangeHasEnded)
     EXPECT_TRUE(swipe->Apply({-1, 0}));
     Step(3.0f);
     EXPECT_EQ(Shown(), RoomType::Home);
+}
+
+TEST_F(HouseTourTest, ASwipeStepOutToTheMissingCityEndsTheTourAndFreesTheSwipes)
+{
+    (void)engine::KeyValueStore::Default().DeleteKey(TutorialManager::key);
+    TutorialMenu* menu = BuildTutorialMenu(Orvalis::MenuWidgets::CreateCanvas("MenuCanvas")->transform());
+    HouseTour::Join(*house);
+    TutorialManager* tour = TutorialManager::instance();
+    tour->LoadTutorial("tutorial_02_home_map");
+    Step(1.0f);
+    ASSERT_NE(menu->currentTutorial(), nullptr);
+
+    InputManager::OnDeltaDrag.Raise({1.0f, 0.0f});
+    Step(3.0f);
+    EXPECT_EQ(Shown(), RoomType::Home) << "the tour holds back a swipe that is not its step's";
+    EXPECT_TRUE(tour->isTutorial());
+
+    InputManager::OnDeltaDrag.Raise({0.0f, -1.0f});
+    EXPECT_FALSE(tour->isTutorial());
+    EXPECT_TRUE(tour->HasTutorial()) << "the end is remembered, so the next launch does not offer it again";
+    EXPECT_TRUE(tour->allowTap());
+    EXPECT_EQ(menu->currentTutorial(), nullptr) << "the step's text must not stay on screen";
+    EXPECT_EQ(menu->touchScreen()->currentDrag(), TutorialDrag::None);
+    Step(2.0f);
+    EXPECT_EQ(tour->currentTutorial(), nullptr) << "the next step, in the city, is not started";
+    EXPECT_EQ(Shown(), RoomType::Home);
+
+    InputManager::OnDeltaDrag.Raise({1.0f, 0.0f});
+    Step(3.0f);
+    EXPECT_EQ(Shown(), RoomType::Kitchen) << "a free swipe changes the room again";
 }
 
 } // namespace

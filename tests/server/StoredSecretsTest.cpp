@@ -146,18 +146,19 @@ TEST_F(StoredSecrets, FilesAreTheOwnersOnly)
 
 class ShortLivedTokens : public BackendTest {
 protected:
-    std::vector<std::string> ServerArguments() const override { return {"--token-lifetime", "1"}; }
+    std::vector<std::string> ServerArguments() const override { return {"--token-lifetime", "3"}; }
 };
 
-// A token lasts while it is used and ends once unused for its lifetime.
+// A token lasts while it is used and ends once unused for its lifetime. The uses span more than one
+// lifetime, and each gap leaves room for a slow reply on a loaded machine.
 TEST_F(ShortLivedTokens, UnusedTokenEnds)
 {
     std::string token = ActiveAccount("tia@example.com");
     for (int use = 0; use < 3; ++use) {
         EXPECT_TRUE(server->Post("/storage/get", {{"token", token}}).success) << use;
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     EXPECT_EQ(server->Post("/storage/get", {{"token", token}}).message, "error_token");
     EXPECT_TRUE(server->Post("/storage/get", {{"token", Login("tia@example.com")}}).success);
 }

@@ -3,7 +3,6 @@
 
 #include "base/Log.h"
 
-#include <atomic>
 #include <cctype>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -17,12 +16,6 @@ extern char** environ;
 
 namespace engine {
 namespace {
-
-std::atomic<bool>& QuitFlag()
-{
-    static std::atomic<bool> flag{false};
-    return flag;
-}
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
@@ -109,16 +102,6 @@ Status Platform::OpenUrl(std::string_view url)
 void Platform::linkOpener(LinkOpener opener)
 {
     CurrentLinkOpener() = std::move(opener);
-}
-
-void Platform::Quit()
-{
-    QuitFlag() = true;
-}
-
-bool Platform::quitRequested()
-{
-    return QuitFlag();
 }
 
 } // namespace engine

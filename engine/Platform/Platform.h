@@ -29,10 +29,6 @@ public:
     // Replaces the link opener (tests record the addresses instead of starting a browser); an empty one
     // restores the default. Main thread only.
     static void linkOpener(LinkOpener opener);
-
-    // Asks the application loop to end after the current frame; the loop reads quitRequested().
-    static void Quit();
-    static bool quitRequested();
 };
 
 } // namespace engine

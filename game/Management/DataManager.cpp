@@ -129,43 +129,36 @@ engine::AssetCatalogue& DataManager::assetCatalogue()
 
 void DataManager::Initialize(Callback callback)
 {
-    // Each step starts the next from its completion, so the catalogues load one after the other and a
-    // failure stops the chain where it happened.
-    using Step = std::function<void(Done)>;
-    auto steps = std::make_shared<std::vector<Step>>(std::vector<Step>{
-        [this](Done done) { GetMusics(std::move(done)); },
-        [this](Done done) { GetSlots(std::move(done)); },
-        [this](Done done) { GetRooms(std::move(done)); },
-        [this](Done done) { GetFurnitures(std::move(done)); },
-        [this](Done done) { GetSurfaces(std::move(done)); },
-        [this](Done done) { GetSkins(std::move(done)); },
-        [this](Done done) { GetCosmetics(std::move(done)); },
-        [this](Done done) { GetComplements(std::move(done)); },
-        [this](Done done) {
-            GetPurchasables();
-            done(true);
-        },
-        [this](Done done) { GetConsumables(std::move(done)); },
-        [this](Done done) { GetCoinsPacks(std::move(done)); },
-    });
-    auto run = std::make_shared<std::function<void(std::size_t)>>();
-    *run = [steps, run, callback = std::move(callback)](std::size_t index) {
-        if (index == steps->size()) {
-            engine::Log::Info("DataManager: catalogues loaded");
-            callback(Orvalis::InitializationResponse(true, "error"));
-            *run = nullptr; // ends the self-reference once the chain is over
+    LoadFrom(0, std::move(callback));
+}
+
+void DataManager::LoadFrom(std::size_t step, Callback callback)
+{
+    // The order matters: rooms place slots, furniture names rooms' slots, purchasables gather the rest.
+    static constexpr void (DataManager::*steps[])(Done) = {
+        &DataManager::GetMusics,      &DataManager::GetSlots,       &DataManager::GetRooms,
+        &DataManager::GetFurnitures,  &DataManager::GetSurfaces,    &DataManager::GetSkins,
+        &DataManager::GetCosmetics,   &DataManager::GetComplements, &DataManager::GetPurchasables,
+        &DataManager::GetConsumables, &DataManager::GetCoinsPacks,
+    };
+    if (step == std::size(steps)) {
+        engine::Log::Info("DataManager: catalogues loaded");
+        callback(Orvalis::InitializationResponse(true, "error"));
+        return;
+    }
+    // Each completion starts the next step. The completion holds the callback and nothing holds the
+    // completion but the load it waits on, so a chain that ends anywhere leaves nothing behind.
+    (this->*steps[step])([self = engine::Handle<DataManager>(this), step, callback](bool loaded) {
+        DataManager* service = self.get();
+        if (service == nullptr) {
             return;
         }
-        (*steps)[index]([run, index, callback](bool loaded) {
-            if (!loaded) {
-                callback(Orvalis::InitializationResponse(false, "error"));
-                *run = nullptr;
-                return;
-            }
-            (*run)(index + 1);
-        });
-    };
-    (*run)(0);
+        if (!loaded) {
+            callback(Orvalis::InitializationResponse(false, "error"));
+            return;
+        }
+        service->LoadFrom(step + 1, callback);
+    });
 }
 
 void DataManager::GetMusics(Done done)
@@ -251,7 +244,7 @@ void DataManager::GetComplements(Done done)
                                                       &SortByPrice<ComplementData>, std::move(done));
 }
 
-void DataManager::GetPurchasables()
+void DataManager::GetPurchasables(Done done)
 {
     std::vector<PurchasableRef> all;
     AppendTo(all, surfaces);
@@ -262,6 +255,7 @@ void DataManager::GetPurchasables()
     AppendTo(all, musics);
     SortByName(all);
     purchasables = Orvalis::EntityDataArray<PurchasableRef>(std::move(all));
+    done(true);
 }
 
 void DataManager::GetConsumables(Done done)

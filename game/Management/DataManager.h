@@ -56,6 +56,10 @@ public:
 private:
     using Done = std::function<void(bool)>;
 
+    // Runs the loading steps from `step` on, one after the other, and answers through `callback` at the
+    // end or at the first step that fails. A service destroyed on the way answers nothing.
+    void LoadFrom(std::size_t step, Callback callback);
+
     void GetMusics(Done done);
     void GetSlots(Done done);
     void GetRooms(Done done);
@@ -64,7 +68,8 @@ private:
     void GetSkins(Done done);
     void GetCosmetics(Done done);
     void GetComplements(Done done);
-    void GetPurchasables();
+    // Gathers the records loaded so far; answers at once.
+    void GetPurchasables(Done done);
     void GetConsumables(Done done);
     void GetCoinsPacks(Done done);
 

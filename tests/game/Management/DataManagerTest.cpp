@@ -226,6 +226,22 @@ TEST_F(DataManagerTest, StopsAtTheFirstCatalogueThatFails)
     }
 }
 
+// The service may go (a scene unloaded mid-start-up) while a catalogue is loading: what is still on its
+// way finds it gone, answers nobody and leaves nothing behind (the sanitized suite reports a leak).
+TEST_F(DataManagerTest, AServiceDestroyedWhileLoadingAnswersNothingAndLeavesNothing)
+{
+    WriteCatalogues();
+    manager->Initialize([this](Orvalis::InitializationResponse response) { answer = response; });
+    catalogue.Poll();
+    ASSERT_TRUE(manager->musics);
+    engine::Object::Destroy(manager->gameObject());
+    engine::Application::StepFrame(1.0f / 30.0f);
+    for (int frame = 0; frame < 12; ++frame) {
+        catalogue.Poll();
+    }
+    EXPECT_FALSE(answer);
+}
+
 TEST_F(DataManagerTest, SortsByPriceThenNameInTheCultureOrder)
 {
     WriteCatalogues();

@@ -35,6 +35,11 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv)
                    "once start-up has finished, ask for a rewarded video or an interstitial")
         ->type_name("KIND")
         ->check(CLI::IsMember({"rewarded", "interstitial"}));
+    app.add_option(
+           "--play-minigame", options.playMinigame,
+           "once start-up has finished, open a round of a minigame: its start, in-round and result screens")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"Highway", "Upstream", "Skyscraper", "Baker"}));
     app.add_flag("--test-scene", options.testScene, "show the renderer's test scene instead of the game");
     app.add_option("--script", options.script,
                    "play the commands in FILE, one a line ('-' reads them from standard input); a command "

@@ -17,6 +17,9 @@ struct CommandLine {
     bool showFridge = false;
     // "rewarded" or "interstitial" asks for that advert once start-up has finished; empty asks none.
     std::string showAdvert;
+    // A minigame's name ("Highway") opens a round of it on the minigame host once start-up has
+    // finished, with no minigame scene yet: empty opens none.
+    std::string playMinigame;
     std::optional<std::string> backend;
     // Commands to play, one a line, from this file ("-": standard input); empty plays by hand.
     std::string script;

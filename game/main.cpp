@@ -20,6 +20,7 @@
 #include "game/Game/FridgePreview.h"
 #include "game/Game/HouseScene.h"
 #include "game/Game/SettingsPreview.h"
+#include "game/Minigames/MinigamePreview.h"
 
 #include <memory>
 #include <optional>
@@ -45,21 +46,26 @@ int main(int argc, char** argv)
     renderer.ambientLight(engine::LightRig::ambient);
     renderer.Attach();
     // HTTP, assets, string tables and the cloud services complete their work here, once per frame.
-    engine::Subscription platformPoll =
-        engine::Application::AddPhaseHook(engine::FramePhase::Input, [] { engine::PlatformServices::Poll(); });
+    engine::Subscription platformPoll = engine::Application::AddPhaseHook(
+        engine::FramePhase::Input, [] { engine::PlatformServices::Poll(); });
     if (options.testScene) {
-        engine::SceneManager::Register(0, "RenderTest", [](engine::Scene&) { engine::RenderTestScene::Build(); });
+        engine::SceneManager::Register(0, "RenderTest",
+                                       [](engine::Scene&) { engine::RenderTestScene::Build(); });
     } else {
         HouseScene::Register(options.holdStartup);
     }
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
-    engine::Subscription settingsPreview = options.showSettings ? SettingsPreview::OpenWhenLoaded() : engine::Subscription{};
+    engine::Subscription settingsPreview =
+        options.showSettings ? SettingsPreview::OpenWhenLoaded() : engine::Subscription{};
     engine::Subscription accountPreview =
         options.showAccount ? AccountPreview::OpenAfterStartup() : engine::Subscription{};
     engine::Subscription fridgePreview =
         options.showFridge ? FridgePreview::OpenAfterStartup() : engine::Subscription{};
     engine::Subscription advertPreview =
         options.showAdvert.empty() ? engine::Subscription{} : AdvertPreview::ShowAfterStartup(options.showAdvert);
+    engine::Subscription minigamePreview = options.playMinigame.empty()
+                                               ? engine::Subscription{}
+                                               : MinigamePreview::PlayAfterStartup(options.playMinigame);
     std::unique_ptr<engine::Script> script;
     if (!options.script.empty()) {
         engine::Result<std::unique_ptr<engine::Script>> started =

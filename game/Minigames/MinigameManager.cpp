@@ -104,6 +104,8 @@ void MinigameManager::End(float time)
         return;
     }
     onGame = false;
+    engine::Log::Info("MinigameManager: {} round ended with score {}, {} coins and {} gems",
+                      MinigameName(minigame), _score, _coins, _gems);
     Orvalis::AudioManager* audio = Orvalis::AudioManager::instance();
     audio->PlaySfx(endAudio);
     audio->PlayAmbient(nullptr, 1.0f);

@@ -19,23 +19,19 @@ class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
-    template <typename... Args>
-    static void Debug(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> static void Debug(fmt::format_string<Args...> format, Args&&... args)
     {
         Write(LogLevel::Debug, fmt::format(format, std::forward<Args>(args)...));
     }
-    template <typename... Args>
-    static void Info(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> static void Info(fmt::format_string<Args...> format, Args&&... args)
     {
         Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
     }
-    template <typename... Args>
-    static void Warning(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> static void Warning(fmt::format_string<Args...> format, Args&&... args)
     {
         Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
     }
-    template <typename... Args>
-    static void Error(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> static void Error(fmt::format_string<Args...> format, Args&&... args)
     {
         Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
     }

@@ -24,7 +24,8 @@ LogFile::LogFile(const std::filesystem::path& folder, int runs)
     localtime_r(&now, &local);
     char zone[8] = {};
     std::strftime(zone, sizeof zone, "%z", &local);
-    Write(LogLevel::Info, fmt::format("Log: run started at {} {}, process {}", Timestamp(), zone, ::getpid()));
+    Write(LogLevel::Info,
+          fmt::format("Log: run started at {} {}, process {}", Timestamp(), zone, ::getpid()));
 }
 
 void LogFile::Write(LogLevel level, std::string_view line)
@@ -49,7 +50,8 @@ std::string LogFile::Timestamp()
 {
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&seconds, &local);
     char text[32] = {};

@@ -8,8 +8,7 @@
 namespace engine {
 
 // A value or the reason there is none. GCC 12 has no std::expected; this is the small part we need.
-template <typename T>
-class Result {
+template <typename T> class Result {
 public:
     static Result Ok(T value) { return Result(std::move(value), {}); }
     static Result Fail(std::string error) { return Result(std::nullopt, std::move(error)); }

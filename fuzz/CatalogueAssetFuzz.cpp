@@ -41,12 +41,12 @@ namespace {
 
 std::optional<engine::Asset> AssetUnder(std::string_view text, const std::string& label)
 {
-    engine::Result<std::optional<engine::Asset>> read = engine::AssetCatalogue::Read(text, "fuzz.json", label);
+    engine::Result<std::optional<engine::Asset>> read =
+        engine::AssetCatalogue::Read(text, "fuzz.json", label);
     return read ? read.value() : std::nullopt;
 }
 
-template <typename AssetT, typename DataT>
-void Build(std::string_view text, const std::string& label)
+template <typename AssetT, typename DataT> void Build(std::string_view text, const std::string& label)
 {
     if (std::optional<engine::Asset> asset = AssetUnder(text, label)) {
         DataT record(Orvalis::EntityAssetReader::Read<AssetT>(*asset, "Fuzz"));
@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Build<MusicAsset, MusicData>(text, "MusicAsset");
     Build<SkinAsset, SkinData>(text, "SkinAsset");
     Build<SurfaceAsset, SurfaceData>(text, "SurfaceAsset");
-    Build<Orvalis::AchievementAsset, Orvalis::AchievementData>(text, std::string(Orvalis::AchievementAsset::label));
+    Build<Orvalis::AchievementAsset, Orvalis::AchievementData>(text,
+                                                               std::string(Orvalis::AchievementAsset::label));
 
     // Rooms refer to slots and furniture to rooms: each is built over what the same text gives.
     std::vector<SlotData> slots;

@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     engine::Result<backend::FormFields> fields = backend::FormFields::Parse(body);
     if (fields) {
-        for (const char* name : {"token", "email", "password", "nickname", "code", "identifier", "avatar", "name",
-                                 "type", "data", "value"}) {
+        for (const char* name : {"token", "email", "password", "nickname", "code", "identifier", "avatar",
+                                 "name", "type", "data", "value"}) {
             if (std::optional<std::string> text = fields->Text(name, backend::FieldRules::fieldLength)) {
                 fuzz::Require(backend::Utf8::IsValid(*text), "a decoded field is UTF-8");
                 backend::FieldRules::IsEmail(*text);
@@ -38,8 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What the game encodes, the server decodes to the same fields, in the same order.
     engine::Result<engine::FormFields> decoded = engine::FormEncoding::Decode(body);
     if (decoded) {
-        engine::Result<engine::FormFields> again = engine::FormEncoding::Decode(engine::FormEncoding::Encode(decoded.value()));
-        fuzz::Require(again.ok() && again.value() == decoded.value(), "form fields survive encoding and decoding");
+        engine::Result<engine::FormFields> again =
+            engine::FormEncoding::Decode(engine::FormEncoding::Encode(decoded.value()));
+        fuzz::Require(again.ok() && again.value() == decoded.value(),
+                      "form fields survive encoding and decoding");
     }
     return 0;
 }

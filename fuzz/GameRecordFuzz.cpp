@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!record) {
         return 0;
     }
-    for (const std::string* date : {&record->lastGiftAdDate, &record->lastMinigameDate, &record->lastSaveDate}) {
+    for (const std::string* date :
+         {&record->lastGiftAdDate, &record->lastMinigameDate, &record->lastSaveDate}) {
         GameDate::Parse(*date);
     }
     // A record the game took in is saved again at the next change: that save must read back unchanged.

@@ -24,10 +24,10 @@
 namespace {
 
 constexpr std::array operations = {
-    "/user/login",          "/user/guest",         "/user/register",        "/user/sendcode",
+    "/user/login",           "/user/guest",        "/user/register",        "/user/sendcode",
     "/user/update/password", "/user/activate",     "/user/delete",          "/user/update/avatar",
-    "/user/update/email",   "/user/update/guest",  "/user/update/nickname", "/achievement/get",
-    "/achievement/set",     "/storage/get",        "/storage/load",         "/storage/save",
+    "/user/update/email",    "/user/update/guest", "/user/update/nickname", "/achievement/get",
+    "/achievement/set",      "/storage/get",       "/storage/load",         "/storage/save",
     "/storage/delete",
 };
 
@@ -51,7 +51,8 @@ engine::Json Envelope(const httplib::Result& reply)
     fuzz::Require(reply->status == 200, "every answer is HTTP 200");
     engine::Result<engine::Json> envelope = engine::JsonRecord::ParseObject(reply->body);
     fuzz::Require(envelope.ok(), "every answer is a JSON envelope");
-    fuzz::Require(envelope->contains("success") && (*envelope)["success"].is_boolean(), "the envelope says success");
+    fuzz::Require(envelope->contains("success") && (*envelope)["success"].is_boolean(),
+                  "the envelope says success");
     return envelope.value();
 }
 
@@ -60,8 +61,9 @@ const std::string& Token(Backend& backend)
 {
     if (backend.token.empty() || ++backend.sinceToken >= 256) {
         engine::Json envelope = Envelope(backend.client->Post("/user/guest", "identifier=fuzz-harness-device",
-                                                               "application/x-www-form-urlencoded"));
-        engine::Result<engine::Json> user = engine::JsonRecord::ParseObject(envelope.value("data", std::string()));
+                                                              "application/x-www-form-urlencoded"));
+        engine::Result<engine::Json> user =
+            engine::JsonRecord::ParseObject(envelope.value("data", std::string()));
         backend.token = user ? user->value("token", std::string()) : std::string();
         backend.sinceToken = 0;
     }
@@ -80,8 +82,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     fuzz::Require(mkdtemp(folder.data()) != nullptr, "a data folder for the server");
     std::string data = folder + "/backend.sqlite";
     std::string outbox = folder + "/outbox.txt";
-    const char* argv[] = {"pibo-backend", "--port", "0", "--data", data.c_str(), "--outbox", outbox.c_str(),
-                          "--password-cost", "test"};
+    const char* argv[] = {"pibo-backend", "--port",          "0",   "--data", data.c_str(), "--outbox",
+                          outbox.c_str(), "--password-cost", "test"};
     engine::Result<backend::ServerOptions> options = backend::ServerOptions::Parse(std::size(argv), argv);
     fuzz::Require(options.ok(), "the server's options parse");
     auto created = backend::BackendServer::Create(options.value());
@@ -94,7 +96,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     backend.serving.detach();
     backend.client = std::make_unique<httplib::Client>("127.0.0.1", port.value());
     backend.client->set_keep_alive(true);
-    backend.client->set_tcp_nodelay(true); // else each request waits on a delayed ACK between headers and body
+    backend.client->set_tcp_nodelay(
+        true); // else each request waits on a delayed ACK between headers and body
     return 0;
 }
 
@@ -110,6 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         body = "token=" + engine::FormEncoding::EncodeComponent(Token(backend)) + "&" + body;
     }
     engine::Json envelope = Envelope(backend.client->Post(path, body, "application/x-www-form-urlencoded"));
-    fuzz::Require(envelope.value("message", std::string()) != "error_server", "no fuzzed field makes the server fail");
+    fuzz::Require(envelope.value("message", std::string()) != "error_server",
+                  "no fuzzed field makes the server fail");
     return 0;
 }

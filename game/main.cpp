@@ -61,8 +61,9 @@ int main(int argc, char** argv)
         options.showAccount ? AccountPreview::OpenAfterStartup() : engine::Subscription{};
     engine::Subscription fridgePreview =
         options.showFridge ? FridgePreview::OpenAfterStartup() : engine::Subscription{};
-    engine::Subscription advertPreview =
-        options.showAdvert.empty() ? engine::Subscription{} : AdvertPreview::ShowAfterStartup(options.showAdvert);
+    engine::Subscription advertPreview = options.showAdvert.empty()
+                                             ? engine::Subscription{}
+                                             : AdvertPreview::ShowAfterStartup(options.showAdvert);
     engine::Subscription minigamePreview = options.playMinigame.empty()
                                                ? engine::Subscription{}
                                                : MinigamePreview::PlayAfterStartup(options.playMinigame);

@@ -104,7 +104,8 @@ void RelayServer::Serve()
                 enet_peer_timeout(event.peer, TimeoutLimit, TimeoutMinimumMs, TimeoutMaximumMs);
                 break;
             case ENET_EVENT_TYPE_RECEIVE:
-                OnPacket(event.peer, std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
+                OnPacket(event.peer,
+                         std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength));
                 enet_packet_destroy(event.packet);
                 break;
             case ENET_EVENT_TYPE_DISCONNECT:
@@ -184,7 +185,8 @@ void RelayServer::Allocate(ENetPeer* peer, std::span<const std::uint8_t> body)
         return;
     }
     if (allocations.size() >= options.maxAllocations) {
-        engine::Log::Warning("RelayServer: an allocation was refused; all {} are in use", options.maxAllocations);
+        engine::Log::Warning("RelayServer: an allocation was refused; all {} are in use",
+                             options.maxAllocations);
         Refuse(peer, "the relay is full");
         return;
     }
@@ -334,7 +336,8 @@ void RelayServer::Forward(ENetPeer* peer, const Binding& binding, std::span<cons
         return;
     }
     std::uint32_t client = 0;
-    if (binding.client == 0 && peer == session.host && kind == Byte(RelayMessage::ToClient) && reader.U32(client)) {
+    if (binding.client == 0 && peer == session.host && kind == Byte(RelayMessage::ToClient) &&
+        reader.U32(client)) {
         if (auto target = session.clients.find(client); target != session.clients.end()) {
             NetWriter packet;
             packet.U8(Byte(RelayMessage::FromHost)).Raw(bytes.subspan(5));

@@ -43,7 +43,8 @@ int main(int argc, char** argv)
         return 1;
     }
     relay::RelayServer& server = *created.value();
-    std::printf("pibo-relay: listening on %s:%u\n", options->address.c_str(), static_cast<unsigned>(server.port()));
+    std::printf("pibo-relay: listening on %s:%u\n", options->address.c_str(),
+                static_cast<unsigned>(server.port()));
     std::fflush(stdout);
 
     std::thread waiter([&server, stopSignals] {

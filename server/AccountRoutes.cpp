@@ -14,7 +14,9 @@
 
 namespace backend {
 
-AccountRoutes::AccountRoutes(const RouteServices& routeServices) : services(routeServices) {}
+AccountRoutes::AccountRoutes(const RouteServices& routeServices) : services(routeServices)
+{
+}
 
 void AccountRoutes::Bind(Router& router)
 {
@@ -43,7 +45,8 @@ Envelope AccountRoutes::Activate(const FormFields& fields)
     if (user->status == UserStatus::Banned) {
         return transaction.Refuse(Refusal::UserBanned);
     }
-    if (std::optional<Refusal> refusal = services.codes.Redeem(transaction, user->id, CodePurpose::Activation, *code)) {
+    if (std::optional<Refusal> refusal =
+            services.codes.Redeem(transaction, user->id, CodePurpose::Activation, *code)) {
         return transaction.RefuseKeeping(*refusal);
     }
     UserStore::SetStatus(transaction, user->id, UserStatus::Active);
@@ -56,16 +59,18 @@ Envelope AccountRoutes::Delete(const FormFields& fields)
     if (!code) {
         return Envelope::Refuse(Refusal::Request);
     }
-    return Session::Run(services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
-        if (std::optional<Refusal> refusal = services.codes.Redeem(transaction, user.id, CodePurpose::AccountChange, *code)) {
-            return transaction.RefuseKeeping(*refusal);
-        }
-        // The account is marked, not erased: signing in again shows it as deleted and the game offers to
-        // bring it back by code, records and achievements included. Its tokens end now.
-        UserStore::SetStatus(transaction, user.id, UserStatus::Deleted);
-        TokenService::RevokeAll(transaction, user.id);
-        return transaction.Finish(Envelope::Success());
-    });
+    return Session::Run(
+        services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
+            if (std::optional<Refusal> refusal =
+                    services.codes.Redeem(transaction, user.id, CodePurpose::AccountChange, *code)) {
+                return transaction.RefuseKeeping(*refusal);
+            }
+            // The account is marked, not erased: signing in again shows it as deleted and the game offers to
+            // bring it back by code, records and achievements included. Its tokens end now.
+            UserStore::SetStatus(transaction, user.id, UserStatus::Deleted);
+            TokenService::RevokeAll(transaction, user.id);
+            return transaction.Finish(Envelope::Success());
+        });
 }
 
 Envelope AccountRoutes::UpdateAvatar(const FormFields& fields)
@@ -74,10 +79,11 @@ Envelope AccountRoutes::UpdateAvatar(const FormFields& fields)
     if (!avatar) {
         return Envelope::Refuse(Refusal::Request);
     }
-    return Session::Run(services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
-        UserStore::SetAvatar(transaction, user.id, *avatar);
-        return transaction.Finish(Envelope::Success());
-    });
+    return Session::Run(services.database, services.tokens, fields,
+                        [&](Transaction& transaction, const User& user) {
+                            UserStore::SetAvatar(transaction, user.id, *avatar);
+                            return transaction.Finish(Envelope::Success());
+                        });
 }
 
 Envelope AccountRoutes::UpdateEmail(const FormFields& fields)
@@ -91,21 +97,23 @@ Envelope AccountRoutes::UpdateEmail(const FormFields& fields)
         return Envelope::Refuse(Refusal::FieldEmail);
     }
     std::string activation;
-    Envelope reply = Session::Run(services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
-        std::optional<User> holder = UserStore::ByEmail(transaction, *email);
-        if (holder && holder->id != user.id) {
-            return transaction.Refuse(Refusal::UserExists);
-        }
-        if (std::optional<Refusal> refusal = services.codes.Redeem(transaction, user.id, CodePurpose::AccountChange, *code)) {
-            return transaction.RefuseKeeping(*refusal);
-        }
-        // The code proved the old address; the new one is proved by an activation code sent to it now.
-        UserStore::SetEmail(transaction, user.id, *email);
-        UserStore::SetStatus(transaction, user.id, UserStatus::Unvalidated);
-        activation = services.codes.Issue(transaction, user.id, CodePurpose::Activation);
-        Outbox::Record(transaction, *email, CodePurpose::Activation);
-        return transaction.Finish(Envelope::Success());
-    });
+    Envelope reply = Session::Run(
+        services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
+            std::optional<User> holder = UserStore::ByEmail(transaction, *email);
+            if (holder && holder->id != user.id) {
+                return transaction.Refuse(Refusal::UserExists);
+            }
+            if (std::optional<Refusal> refusal =
+                    services.codes.Redeem(transaction, user.id, CodePurpose::AccountChange, *code)) {
+                return transaction.RefuseKeeping(*refusal);
+            }
+            // The code proved the old address; the new one is proved by an activation code sent to it now.
+            UserStore::SetEmail(transaction, user.id, *email);
+            UserStore::SetStatus(transaction, user.id, UserStatus::Unvalidated);
+            activation = services.codes.Issue(transaction, user.id, CodePurpose::Activation);
+            Outbox::Record(transaction, *email, CodePurpose::Activation);
+            return transaction.Finish(Envelope::Success());
+        });
     // Mailed once the change is committed. It stands even if the mail cannot be written: the game's
     // activation flow asks for a new code at the next sign-in.
     if (reply.success()) {
@@ -129,16 +137,17 @@ Envelope AccountRoutes::UpdateGuest(const FormFields& fields)
     if (const Refusal* refusal = std::get_if<Refusal>(&hash)) {
         return Envelope::Refuse(*refusal);
     }
-    return Session::Run(services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
-        if (user.type != UserType::Guest) {
-            return transaction.Refuse(Refusal::UserNotGuest);
-        }
-        if (UserStore::ByEmail(transaction, *email)) {
-            return transaction.Refuse(Refusal::UserExists);
-        }
-        UserStore::Upgrade(transaction, user.id, *email, std::get<std::string>(hash));
-        return transaction.Finish(Envelope::Success());
-    });
+    return Session::Run(services.database, services.tokens, fields,
+                        [&](Transaction& transaction, const User& user) {
+                            if (user.type != UserType::Guest) {
+                                return transaction.Refuse(Refusal::UserNotGuest);
+                            }
+                            if (UserStore::ByEmail(transaction, *email)) {
+                                return transaction.Refuse(Refusal::UserExists);
+                            }
+                            UserStore::Upgrade(transaction, user.id, *email, std::get<std::string>(hash));
+                            return transaction.Finish(Envelope::Success());
+                        });
 }
 
 Envelope AccountRoutes::UpdateNickname(const FormFields& fields)
@@ -151,13 +160,15 @@ Envelope AccountRoutes::UpdateNickname(const FormFields& fields)
     if (!FieldRules::IsNickname(*nickname)) {
         return Envelope::Refuse(Refusal::FieldNickname);
     }
-    return Session::Run(services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
-        if (std::optional<Refusal> refusal = services.codes.Redeem(transaction, user.id, CodePurpose::AccountChange, *code)) {
-            return transaction.RefuseKeeping(*refusal);
-        }
-        UserStore::SetNickname(transaction, user.id, *nickname);
-        return transaction.Finish(Envelope::Success());
-    });
+    return Session::Run(
+        services.database, services.tokens, fields, [&](Transaction& transaction, const User& user) {
+            if (std::optional<Refusal> refusal =
+                    services.codes.Redeem(transaction, user.id, CodePurpose::AccountChange, *code)) {
+                return transaction.RefuseKeeping(*refusal);
+            }
+            UserStore::SetNickname(transaction, user.id, *nickname);
+            return transaction.Finish(Envelope::Success());
+        });
 }
 
 } // namespace backend

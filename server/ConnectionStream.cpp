@@ -19,8 +19,8 @@ void NameOf(const sockaddr_storage& address, socklen_t length, std::string& ip, 
 {
     char host[NI_MAXHOST] = {};
     char service[NI_MAXSERV] = {};
-    if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host, sizeof host, service, sizeof service,
-                    NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
+    if (getnameinfo(reinterpret_cast<const sockaddr*>(&address), length, host, sizeof host, service,
+                    sizeof service, NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
         ip = host;
         port = std::atoi(service);
     }
@@ -28,7 +28,8 @@ void NameOf(const sockaddr_storage& address, socklen_t length, std::string& ip, 
 
 } // namespace
 
-ConnectionStream::ConnectionStream(int socket, Clock::duration timeoutForWrites, std::function<bool()> isStopping)
+ConnectionStream::ConnectionStream(int socket, Clock::duration timeoutForWrites,
+                                   std::function<bool()> isStopping)
     : fd(socket), writeTimeout(timeoutForWrites), stopping(std::move(isStopping)), deadline(Clock::now())
 {
 }
@@ -40,7 +41,8 @@ bool ConnectionStream::Wait(short events, Clock::time_point until) const
         if (now >= until) {
             return false;
         }
-        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(std::min<Clock::duration>(until - now, step));
+        auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::min<Clock::duration>(until - now, step));
         pollfd ready{fd, events, 0};
         int polled = poll(&ready, 1, static_cast<int>(std::max<long>(wait.count(), 1)));
         if (polled > 0) {

@@ -91,8 +91,9 @@ engine::Result<SecretDigest::Key> DigestKeyFile::Open(const std::filesystem::pat
     } else if (errno != ENOENT) {
         return Opened::Fail("cannot read the key file " + file.string() + ": " + std::strerror(errno));
     } else if (stored) {
-        return Opened::Fail("the key file " + file.string() +
-                            " is missing: the data file's codes and guest sign-ins cannot be read without it");
+        return Opened::Fail(
+            "the key file " + file.string() +
+            " is missing: the data file's codes and guest sign-ins cannot be read without it");
     } else {
         key = Create(file);
     }

@@ -45,9 +45,13 @@ bool FieldRules::IsPassword(std::string_view password)
     if (Utf8::Length(password) < 8 || Utf8::Length(password) > passwordLength) {
         return false;
     }
-    auto has = [password](auto predicate) { return std::any_of(password.begin(), password.end(), predicate); };
-    return !has([](char c) { return c == '\n' || c == '\r'; }) && has([](char c) { return c >= 'A' && c <= 'Z'; }) &&
-           has([](char c) { return c >= 'a' && c <= 'z'; }) && has([](char c) { return c >= '0' && c <= '9'; });
+    auto has = [password](auto predicate) {
+        return std::any_of(password.begin(), password.end(), predicate);
+    };
+    return !has([](char c) { return c == '\n' || c == '\r'; }) &&
+           has([](char c) { return c >= 'A' && c <= 'Z'; }) &&
+           has([](char c) { return c >= 'a' && c <= 'z'; }) &&
+           has([](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool FieldRules::IsJsonText(std::string_view text)

@@ -16,7 +16,8 @@ std::string PeerAddress(int socket)
     socklen_t length = sizeof address;
     char host[NI_MAXHOST] = {};
     if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-        getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof host, nullptr, 0, NI_NUMERICHOST) != 0) {
+        getnameinfo(reinterpret_cast<sockaddr*>(&address), length, host, sizeof host, nullptr, 0,
+                    NI_NUMERICHOST) != 0) {
         return {};
     }
     return host;
@@ -24,7 +25,9 @@ std::string PeerAddress(int socket)
 
 } // namespace
 
-GuardedHttpServer::GuardedHttpServer() : GuardedHttpServer(Limits{}) {}
+GuardedHttpServer::GuardedHttpServer() : GuardedHttpServer(Limits{})
+{
+}
 
 GuardedHttpServer::GuardedHttpServer(Limits connectionLimits) : limits(connectionLimits)
 {
@@ -69,8 +72,8 @@ bool GuardedHttpServer::process_and_close_socket(socket_t socket)
     bool served = false;
     if (Claim(address)) {
         ConnectionStream stream(socket, limits.writeTime, [this] { return Stopping(); });
-        for (std::size_t request = 0; request < limits.requestsPerConnection && stream.AwaitRequest(limits.idleTime);
-             ++request) {
+        for (std::size_t request = 0;
+             request < limits.requestsPerConnection && stream.AwaitRequest(limits.idleTime); ++request) {
             stream.StartRequest(ConnectionStream::Clock::now() + limits.requestTime);
             bool closed = false;
             served = process_request(stream, request + 1 == limits.requestsPerConnection, closed, nullptr);

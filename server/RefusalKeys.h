@@ -34,25 +34,11 @@ enum class Refusal {
 
 // Indexed by Refusal; the one list of keys the server sends.
 inline constexpr std::array<std::string_view, 19> refusalKeys{
-    "error_code_attempts",
-    "error_code_expired",
-    "error_code_invalid",
-    "error_code_limit",
-    "error_field_email",
-    "error_field_nickname",
-    "error_field_password",
-    "error_request",
-    "error_server",
-    "error_storage_full",
-    "error_storage_not_found",
-    "error_token",
-    "error_user_banned",
-    "error_user_credentials",
-    "error_user_exists",
-    "error_user_guest_limit",
-    "error_user_inactive",
-    "error_user_not_found",
-    "error_user_not_guest",
+    "error_code_attempts", "error_code_expired",     "error_code_invalid",      "error_code_limit",
+    "error_field_email",   "error_field_nickname",   "error_field_password",    "error_request",
+    "error_server",        "error_storage_full",     "error_storage_not_found", "error_token",
+    "error_user_banned",   "error_user_credentials", "error_user_exists",       "error_user_guest_limit",
+    "error_user_inactive", "error_user_not_found",   "error_user_not_guest",
 };
 static_assert(refusalKeys.size() == static_cast<std::size_t>(Refusal::UserNotGuest) + 1);
 

@@ -18,7 +18,9 @@ SecretDigest::Bytes Digest(std::string_view secret, const unsigned char* key, st
 
 } // namespace
 
-SecretDigest::SecretDigest(const Key& digestKey) : key(digestKey) {}
+SecretDigest::SecretDigest(const Key& digestKey) : key(digestKey)
+{
+}
 
 SecretDigest::~SecretDigest()
 {

@@ -18,7 +18,8 @@ class Database;
 class Session {
 public:
     template <typename Operation>
-    static Envelope Run(Database& database, const TokenService& tokens, const FormFields& fields, Operation operation)
+    static Envelope Run(Database& database, const TokenService& tokens, const FormFields& fields,
+                        Operation operation)
     {
         Transaction transaction(database);
         std::variant<User, Refusal> signedIn =

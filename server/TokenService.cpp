@@ -12,13 +12,16 @@ namespace {
 
 std::int64_t NowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
 } // namespace
 
-TokenService::TokenService(std::chrono::milliseconds tokenLifetime) : lifetime(tokenLifetime) {}
+TokenService::TokenService(std::chrono::milliseconds tokenLifetime) : lifetime(tokenLifetime)
+{
+}
 
 std::string TokenService::Issue(Transaction& transaction, std::int64_t userId) const
 {
@@ -61,7 +64,9 @@ std::optional<User> TokenService::Authenticate(Transaction& transaction, std::st
     }
     std::int64_t now = NowMs();
     if (now - used >= lifetime.count()) {
-        transaction.Prepare("DELETE FROM tokens WHERE digest = ?1").Bind(1, std::span<const unsigned char>(digest)).Run();
+        transaction.Prepare("DELETE FROM tokens WHERE digest = ?1")
+            .Bind(1, std::span<const unsigned char>(digest))
+            .Run();
         return std::nullopt;
     }
     // Stamped coarsely (an hour in thirty days), so a busy token does not make every read a write.

@@ -25,7 +25,8 @@ public:
     std::optional<User> Authenticate(Transaction& transaction, std::string_view token) const;
     // The account behind a request's token, when it may use it: a missing, unknown or ended token, and
     // an account that is banned or not active, are refused.
-    std::variant<User, Refusal> ActiveUser(Transaction& transaction, const std::optional<std::string>& token) const;
+    std::variant<User, Refusal> ActiveUser(Transaction& transaction,
+                                           const std::optional<std::string>& token) const;
     static void RevokeAll(Transaction& transaction, std::int64_t userId);
     // Removes every ended token; run at start, since an ended token is otherwise removed only when shown.
     void RemoveEnded(Transaction& transaction) const;

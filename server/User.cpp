@@ -58,10 +58,13 @@ std::string User::Response(std::string_view token) const
 std::optional<Refusal> User::UnusableReason() const
 {
     switch (status) {
-    case UserStatus::Active: return std::nullopt;
-    case UserStatus::Banned: return Refusal::UserBanned;
+    case UserStatus::Active:
+        return std::nullopt;
+    case UserStatus::Banned:
+        return Refusal::UserBanned;
     case UserStatus::Unvalidated:
-    case UserStatus::Deleted: return Refusal::UserInactive;
+    case UserStatus::Deleted:
+        return Refusal::UserInactive;
     }
     return Refusal::UserInactive;
 }

@@ -11,7 +11,9 @@
 
 namespace backend {
 
-WalSync::WalSync(std::filesystem::path database) : wal(database.string() + "-wal") {}
+WalSync::WalSync(std::filesystem::path database) : wal(database.string() + "-wal")
+{
+}
 
 WalSync::~WalSync()
 {

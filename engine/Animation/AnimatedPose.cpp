@@ -12,7 +12,10 @@
 namespace engine {
 namespace {
 
-unsigned Bit(AnimatedProperty property) { return 1u << static_cast<unsigned>(property); }
+unsigned Bit(AnimatedProperty property)
+{
+    return 1u << static_cast<unsigned>(property);
+}
 
 constexpr unsigned AllProperties = 0x7u;
 
@@ -97,9 +100,15 @@ void AnimatedPose::Sample(Transform* root, Source source, int slot)
         }
         Sampled& sampled = rest->sampled[slot];
         switch (track.property) {
-        case AnimatedProperty::Position: sampled.position = AnimationClip::Sample(track, at); break;
-        case AnimatedProperty::Rotation: sampled.rotation = AnimationClip::SampleRotation(track, at); break;
-        case AnimatedProperty::Scale: sampled.scale = AnimationClip::Sample(track, at); break;
+        case AnimatedProperty::Position:
+            sampled.position = AnimationClip::Sample(track, at);
+            break;
+        case AnimatedProperty::Rotation:
+            sampled.rotation = AnimationClip::SampleRotation(track, at);
+            break;
+        case AnimatedProperty::Scale:
+            sampled.scale = AnimationClip::Sample(track, at);
+            break;
         }
         sampled.set |= Bit(track.property);
     }

@@ -9,8 +9,8 @@ namespace {
 // The keys around `seconds` and how far between them, as a share; keys hold their first and last
 // values outside their range. Keys must not be empty.
 template <typename Key>
-std::pair<const Key*, const Key*> Around(const std::vector<Key>& keys, float seconds, KeyInterpolation interpolation,
-                                         float& share)
+std::pair<const Key*, const Key*> Around(const std::vector<Key>& keys, float seconds,
+                                         KeyInterpolation interpolation, float& share)
 {
     share = 0.0f;
     if (seconds <= keys.front().time) {
@@ -19,7 +19,8 @@ std::pair<const Key*, const Key*> Around(const std::vector<Key>& keys, float sec
     if (seconds >= keys.back().time) {
         return {&keys.back(), &keys.back()};
     }
-    auto next = std::upper_bound(keys.begin(), keys.end(), seconds, [](float t, const Key& key) { return t < key.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), seconds,
+                                 [](float t, const Key& key) { return t < key.time; });
     auto previous = next - 1;
     if (interpolation == KeyInterpolation::Step) {
         return {&*previous, &*previous};
@@ -39,7 +40,8 @@ AnimationClip::AnimationClip(std::string name, float length, bool loop)
 AnimationClip& AnimationClip::AddKeys(std::string part, AnimatedProperty property, std::vector<Keyframe> keys,
                                       KeyInterpolation interpolation)
 {
-    std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
     clipTracks.push_back(Track{std::move(part), property, std::move(keys), {}, {}, interpolation});
     return *this;
 }
@@ -49,14 +51,16 @@ AnimationClip& AnimationClip::AddRotationKeys(std::string part, std::vector<Rota
 {
     std::stable_sort(keys.begin(), keys.end(),
                      [](const RotationKeyframe& a, const RotationKeyframe& b) { return a.time < b.time; });
-    clipTracks.push_back(Track{std::move(part), AnimatedProperty::Rotation, {}, {}, std::move(keys), interpolation});
+    clipTracks.push_back(
+        Track{std::move(part), AnimatedProperty::Rotation, {}, {}, std::move(keys), interpolation});
     return *this;
 }
 
 AnimationClip& AnimationClip::AddFunction(std::string part, AnimatedProperty property,
                                           std::function<Vector3(float)> function)
 {
-    clipTracks.push_back(Track{std::move(part), property, {}, std::move(function), {}, KeyInterpolation::Linear});
+    clipTracks.push_back(
+        Track{std::move(part), property, {}, std::move(function), {}, KeyInterpolation::Linear});
     return *this;
 }
 

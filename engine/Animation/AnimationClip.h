@@ -40,8 +40,8 @@ public:
     struct Track {
         std::string part;
         AnimatedProperty property = AnimatedProperty::Position;
-        std::vector<Keyframe> keys;             // sorted by time
-        std::function<Vector3(float)> function; // used instead of keys when set; takes seconds
+        std::vector<Keyframe> keys;              // sorted by time
+        std::function<Vector3(float)> function;  // used instead of keys when set; takes seconds
         std::vector<RotationKeyframe> rotations; // a Rotation track's keys as quaternions, when set
         KeyInterpolation interpolation = KeyInterpolation::Linear;
     };
@@ -54,7 +54,8 @@ public:
     // A rotation track keyed by quaternions (what model files hold), blended the short way round.
     AnimationClip& AddRotationKeys(std::string part, std::vector<RotationKeyframe> keys,
                                    KeyInterpolation interpolation = KeyInterpolation::Linear);
-    AnimationClip& AddFunction(std::string part, AnimatedProperty property, std::function<Vector3(float)> function);
+    AnimationClip& AddFunction(std::string part, AnimatedProperty property,
+                               std::function<Vector3(float)> function);
     AnimationClip& AddEvent(float normalizedTime, std::string eventName);
 
     const std::string& name() const { return clipName; }

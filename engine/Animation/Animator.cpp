@@ -41,7 +41,9 @@ LiveAnimators& Live()
 
 } // namespace
 
-Animator::Animator() : machine(nullptr) {}
+Animator::Animator() : machine(nullptr)
+{
+}
 
 Animator::~Animator() = default;
 
@@ -107,7 +109,8 @@ void Animator::Evaluate(float deltaTime)
     std::vector<std::string> fired;
     machine.Update(deltaTime, fired);
     const AnimatorState* state = machine.currentState();
-    const AnimatedPose::Source current{state != nullptr ? state->clip.get() : nullptr, machine.stateSeconds()};
+    const AnimatedPose::Source current{state != nullptr ? state->clip.get() : nullptr,
+                                       machine.stateSeconds()};
     if (const AnimatorState* fading = machine.fadingState()) {
         pose.Blend(transform(), {fading->clip.get(), machine.fadingSeconds()}, current, machine.fadeWeight());
     } else {

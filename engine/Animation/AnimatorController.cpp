@@ -34,8 +34,8 @@ int AnimatorController::AddState(std::string name, std::shared_ptr<const Animati
 }
 
 bool AnimatorController::AddTransition(std::string_view from, std::string_view to,
-                                       std::vector<AnimatorCondition> conditions, bool hasExitTime, float exitTime,
-                                       float duration)
+                                       std::vector<AnimatorCondition> conditions, bool hasExitTime,
+                                       float exitTime, float duration)
 {
     int source = FindState(from);
     int destination = FindState(to);

@@ -25,7 +25,10 @@ struct AnimatorCondition {
     std::string parameter;
     bool value = true;
 
-    static AnimatorCondition If(std::string name, bool equals) { return {Kind::BoolEquals, std::move(name), equals}; }
+    static AnimatorCondition If(std::string name, bool equals)
+    {
+        return {Kind::BoolEquals, std::move(name), equals};
+    }
     static AnimatorCondition Trigger(std::string name) { return {Kind::TriggerSet, std::move(name), true}; }
 };
 
@@ -60,7 +63,8 @@ public:
                        bool hasExitTime = false, float exitTime = 1.0f, float duration = 0.0f);
     // Checked before the current state's own transitions, from whichever state is playing; never
     // re-enters the state that is already playing.
-    bool AddAnyStateTransition(std::string_view to, std::vector<AnimatorCondition> conditions, float duration = 0.0f);
+    bool AddAnyStateTransition(std::string_view to, std::vector<AnimatorCondition> conditions,
+                               float duration = 0.0f);
 
     int FindState(std::string_view name) const;
     int FindParameter(std::string_view name) const;

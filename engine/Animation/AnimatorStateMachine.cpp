@@ -175,12 +175,14 @@ void AnimatorStateMachine::FireEvents(float from, float to, std::vector<std::str
         return;
     }
     std::vector<AnimationEvent> events = current->clip->events();
-    std::stable_sort(events.begin(), events.end(),
-                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.normalizedTime < b.normalizedTime; });
+    std::stable_sort(events.begin(), events.end(), [](const AnimationEvent& a, const AnimationEvent& b) {
+        return a.normalizedTime < b.normalizedTime;
+    });
     // Event e of loop k sits at k + e; it fires when the step [from, to) covers that point. A clip
     // that does not loop has only loop 0.
     int firstLoop = current->clip->loop() ? static_cast<int>(std::floor(from)) - 1 : 0;
-    int lastLoop = current->clip->loop() ? std::min(static_cast<int>(std::floor(to)), firstLoop + MaxLoopsPerUpdate) : 0;
+    int lastLoop =
+        current->clip->loop() ? std::min(static_cast<int>(std::floor(to)), firstLoop + MaxLoopsPerUpdate) : 0;
     for (int loop = std::max(0, firstLoop); loop <= lastLoop; ++loop) {
         for (const AnimationEvent& event : events) {
             float at = static_cast<float>(loop) + event.normalizedTime;

@@ -53,12 +53,13 @@ Vector3 SmoothDamp(Vector3 current, Vector3 target, Vector3& velocity, float smo
     return output;
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime, float maxSpeed)
+float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime,
+                 float maxSpeed)
 {
     // One axis of the vector form: the same spring, the same speed cap and the same landing rule.
     Vector3 velocity3(velocity, 0.0f, 0.0f);
-    Vector3 output = SmoothDamp(Vector3(current, 0.0f, 0.0f), Vector3(target, 0.0f, 0.0f), velocity3, smoothTime,
-                                deltaTime, maxSpeed);
+    Vector3 output = SmoothDamp(Vector3(current, 0.0f, 0.0f), Vector3(target, 0.0f, 0.0f), velocity3,
+                                smoothTime, deltaTime, maxSpeed);
     velocity = velocity3.x;
     return output.x;
 }

@@ -213,7 +213,8 @@ void Application::StepFrames(int count, float deltaSeconds)
 
 int Application::Run(const RunOptions& options)
 {
-    Result<std::unique_ptr<Window>> opened = Window::Open({options.title, options.width, options.height, true});
+    Result<std::unique_ptr<Window>> opened =
+        Window::Open({options.title, options.width, options.height, true});
     if (!opened) {
         Log::Error("Application: {}", opened.error());
         return 1;

@@ -52,11 +52,16 @@ float Oscillator(Waveform waveform, double phase) // phase in cycles
 {
     const double cycle = phase - std::floor(phase);
     switch (waveform) {
-    case Waveform::Sine: return static_cast<float>(std::sin(2.0 * std::numbers::pi * cycle));
-    case Waveform::Square: return cycle < 0.5 ? 1.0f : -1.0f;
-    case Waveform::Triangle: return static_cast<float>(cycle < 0.5 ? 4.0 * cycle - 1.0 : 3.0 - 4.0 * cycle);
-    case Waveform::Sawtooth: return static_cast<float>(2.0 * cycle - 1.0);
-    case Waveform::Noise: return 0.0f;
+    case Waveform::Sine:
+        return static_cast<float>(std::sin(2.0 * std::numbers::pi * cycle));
+    case Waveform::Square:
+        return cycle < 0.5 ? 1.0f : -1.0f;
+    case Waveform::Triangle:
+        return static_cast<float>(cycle < 0.5 ? 4.0 * cycle - 1.0 : 3.0 - 4.0 * cycle);
+    case Waveform::Sawtooth:
+        return static_cast<float>(2.0 * cycle - 1.0);
+    case Waveform::Noise:
+        return 0.0f;
     }
     return 0.0f;
 }
@@ -76,7 +81,8 @@ Status Validate(const Synthesis& synthesis)
             }
         }
     }
-    if (!std::isfinite(synthesis.amplitude) || !std::isfinite(synthesis.attack) || !std::isfinite(synthesis.release)) {
+    if (!std::isfinite(synthesis.amplitude) || !std::isfinite(synthesis.attack) ||
+        !std::isfinite(synthesis.release)) {
         return Status::Fail("amplitude, attack and release must be finite");
     }
     return Status::Ok();
@@ -132,7 +138,8 @@ Result<std::shared_ptr<AudioClip>> AudioClip::Synthesize(const Synthesis& synthe
     return FromMemory(synthesis.name, wav.value());
 }
 
-Result<std::shared_ptr<AudioClip>> AudioClip::FromMemory(std::string name, const std::vector<std::uint8_t>& file)
+Result<std::shared_ptr<AudioClip>> AudioClip::FromMemory(std::string name,
+                                                         const std::vector<std::uint8_t>& file)
 {
     if (!AudioDevice::isOpen()) {
         return Result<std::shared_ptr<AudioClip>>::Fail("the audio device is not open");
@@ -148,7 +155,8 @@ Result<std::shared_ptr<AudioClip>> AudioClip::FromMemory(std::string name, const
         Log::Error("AudioClip: cannot decode \"{}\": {}", name, error);
         return Result<std::shared_ptr<AudioClip>>::Fail(error);
     }
-    return Result<std::shared_ptr<AudioClip>>::Ok(std::shared_ptr<AudioClip>(new AudioClip(std::move(name), chunk)));
+    return Result<std::shared_ptr<AudioClip>>::Ok(
+        std::shared_ptr<AudioClip>(new AudioClip(std::move(name), chunk)));
 }
 
 Result<std::shared_ptr<AudioClip>> AudioClip::Load(const std::filesystem::path& path)
@@ -186,7 +194,8 @@ float AudioClip::length() const
     int frequency = 0;
     Uint16 format = 0;
     int channels = 0;
-    if (data == nullptr || Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) {
+    if (data == nullptr || Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 ||
+        channels <= 0) {
         return 0.0f;
     }
     const int bytesPerSample = static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8;

@@ -50,7 +50,8 @@ public:
 
 private:
     AudioClip(std::string name, Mix_Chunk* chunk) : clipName(std::move(name)), data(chunk) {}
-    static Result<std::shared_ptr<AudioClip>> FromMemory(std::string name, const std::vector<std::uint8_t>& file);
+    static Result<std::shared_ptr<AudioClip>> FromMemory(std::string name,
+                                                         const std::vector<std::uint8_t>& file);
 
     std::string clipName;
     Mix_Chunk* data = nullptr;

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-AudioSource::AudioSource() : owner(AudioDevice::NewOwner()) {}
+AudioSource::AudioSource() : owner(AudioDevice::NewOwner())
+{
+}
 
 AudioSource::~AudioSource()
 {

@@ -19,18 +19,18 @@ public:
 
 } // namespace engine
 
-#define ENGINE_ASSERT(condition)                                          \
-    do {                                                                  \
-        if (!(condition)) {                                               \
-            ::engine::Assert::Fail(#condition, __FILE__, __LINE__);       \
-        }                                                                 \
+#define ENGINE_ASSERT(condition)                                                                             \
+    do {                                                                                                     \
+        if (!(condition)) {                                                                                  \
+            ::engine::Assert::Fail(#condition, __FILE__, __LINE__);                                          \
+        }                                                                                                    \
     } while (false)
 
 // Checks a precondition and returns `result` from the enclosing function when it does not hold.
-#define ENGINE_CHECK_OR_RETURN(condition, ...)                            \
-    do {                                                                  \
-        if (!(condition)) {                                               \
-            ::engine::Assert::Fail(#condition, __FILE__, __LINE__);       \
-            return __VA_ARGS__;                                           \
-        }                                                                 \
+#define ENGINE_CHECK_OR_RETURN(condition, ...)                                                               \
+    do {                                                                                                     \
+        if (!(condition)) {                                                                                  \
+            ::engine::Assert::Fail(#condition, __FILE__, __LINE__);                                          \
+            return __VA_ARGS__;                                                                              \
+        }                                                                                                    \
     } while (false)

@@ -19,8 +19,7 @@ inline int RoundToInt(double value)
 
 // "Below min gives min, then above max gives max": when max < min the result is max. Never std::clamp,
 // whose behaviour is undefined for that case and which the game's need clamps depend on.
-template <typename T>
-constexpr T ClampMinThenMax(T value, T min, T max)
+template <typename T> constexpr T ClampMinThenMax(T value, T min, T max)
 {
     if (value < min) {
         value = min;

@@ -14,7 +14,8 @@ struct Ray {
 
     Ray() = default;
     Ray(Vector3 from, Vector3 towards)
-        : origin(from), direction(glm::length(towards) > 0.0f ? glm::normalize(towards) : Vector3(0.0f, 0.0f, 1.0f))
+        : origin(from),
+          direction(glm::length(towards) > 0.0f ? glm::normalize(towards) : Vector3(0.0f, 0.0f, 1.0f))
     {
     }
 

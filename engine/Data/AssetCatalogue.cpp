@@ -17,7 +17,8 @@ Result<std::string> ReadFile(const std::filesystem::path& path)
     if (!in) {
         return Result<std::string>::Fail("cannot read " + path.string());
     }
-    return Result<std::string>::Ok(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    return Result<std::string>::Ok(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
 }
 
 // Whether `document` carries `label`; fails when its "labels" entry is not an array of texts.
@@ -42,7 +43,9 @@ Result<bool> HasLabel(const Json& document, const std::string& label)
 
 } // namespace
 
-AssetCatalogue::AssetCatalogue(std::filesystem::path root) : folder(std::move(root)) {}
+AssetCatalogue::AssetCatalogue(std::filesystem::path root) : folder(std::move(root))
+{
+}
 
 AssetCatalogue& AssetCatalogue::Default()
 {
@@ -68,8 +71,8 @@ void AssetCatalogue::Poll()
     pending.RunAll();
 }
 
-Result<std::optional<Asset>> AssetCatalogue::Read(std::string_view text, const std::filesystem::path& relative,
-                                                  const std::string& label)
+Result<std::optional<Asset>>
+AssetCatalogue::Read(std::string_view text, const std::filesystem::path& relative, const std::string& label)
 {
     using Found = Result<std::optional<Asset>>;
     Result<Json> parsed = JsonRecord::Parse(text);
@@ -89,7 +92,8 @@ Result<std::optional<Asset>> AssetCatalogue::Read(std::string_view text, const s
     }
     auto name = document.find("name");
     Asset asset;
-    asset.name = name != document.end() && name->is_string() ? name->get<std::string>() : relative.stem().string();
+    asset.name =
+        name != document.end() && name->is_string() ? name->get<std::string>() : relative.stem().string();
     asset.path = relative;
     asset.document = std::move(document);
     return Found::Ok(std::move(asset));

@@ -34,21 +34,17 @@ struct ReadReport {
 // {x, y[, z]} and Color as {r, g, b, a}. Nothing here throws.
 class JsonRecord {
 public:
-    template <typename T>
-    static Json ToJson(const T& record);
+    template <typename T> static Json ToJson(const T& record);
 
     // Compact JSON text. Invalid UTF-8 in a string is replaced rather than thrown on.
-    template <typename T>
-    static std::string ToText(const T& record);
+    template <typename T> static std::string ToText(const T& record);
 
     // Fills `record` from `json`; fields missing from it keep the values `record` already has.
-    template <typename T>
-    static ReadReport FromJson(const Json& json, T& record);
+    template <typename T> static ReadReport FromJson(const Json& json, T& record);
 
     // Parses text as one record, starting from a default-constructed T. Fails only when the text is not
     // a JSON object; wrong-typed fields go to `report` when one is given.
-    template <typename T>
-    static Result<T> FromText(std::string_view text, ReadReport* report = nullptr);
+    template <typename T> static Result<T> FromText(std::string_view text, ReadReport* report = nullptr);
 
     // Parses text holding one JSON value and nothing after it but white space; never throws.
     static Result<Json> Parse(std::string_view text);
@@ -58,36 +54,37 @@ public:
 };
 
 // How a type outside our code (glm vectors, Color) lists its fields.
-template <typename T>
-struct ExternalFields;
+template <typename T> struct ExternalFields;
 
-template <>
-struct ExternalFields<Vector2> {
+template <> struct ExternalFields<Vector2> {
     static constexpr auto fields = std::tuple{Field{"x", &Vector2::x}, Field{"y", &Vector2::y}};
 };
 
-template <>
-struct ExternalFields<Vector3> {
-    static constexpr auto fields = std::tuple{Field{"x", &Vector3::x}, Field{"y", &Vector3::y},
-                                              Field{"z", &Vector3::z}};
+template <> struct ExternalFields<Vector3> {
+    static constexpr auto fields =
+        std::tuple{Field{"x", &Vector3::x}, Field{"y", &Vector3::y}, Field{"z", &Vector3::z}};
 };
 
-template <>
-struct ExternalFields<Color> {
-    static constexpr auto fields = std::tuple{Field{"r", &Color::r}, Field{"g", &Color::g}, Field{"b", &Color::b},
-                                              Field{"a", &Color::a}};
+template <> struct ExternalFields<Color> {
+    static constexpr auto fields = std::tuple{Field{"r", &Color::r}, Field{"g", &Color::g},
+                                              Field{"b", &Color::b}, Field{"a", &Color::a}};
 };
 
 namespace json_record_detail {
 
 template <typename T>
-concept OwnFields = requires { T::fields; };
+concept OwnFields = requires
+{
+    T::fields;
+};
 
 template <typename T>
-concept Record = OwnFields<T> || requires { ExternalFields<T>::fields; };
+concept Record = OwnFields<T> || requires
+{
+    ExternalFields<T>::fields;
+};
 
-template <typename T>
-constexpr const auto& FieldsOf()
+template <typename T> constexpr const auto& FieldsOf()
 {
     if constexpr (OwnFields<T>) {
         return T::fields;
@@ -96,28 +93,28 @@ constexpr const auto& FieldsOf()
     }
 }
 
-template <typename T>
-struct IsVector : std::false_type {};
-template <typename T, typename A>
-struct IsVector<std::vector<T, A>> : std::true_type {};
+template <typename T> struct IsVector : std::false_type {
+};
+template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type {
+};
 
-template <typename T>
-void Write(Json& out, const T& value);
+template <typename T> void Write(Json& out, const T& value);
 
-template <typename T>
-void Read(const Json& in, T& value, const std::string& path, ReadReport& report);
+template <typename T> void Read(const Json& in, T& value, const std::string& path, ReadReport& report);
 
 std::string JoinPath(const std::string& parent, std::string_view name);
 std::string IndexPath(const std::string& parent, std::size_t index);
 double ShortestDouble(float value);
 
-template <typename T>
-void Write(Json& out, const T& value)
+template <typename T> void Write(Json& out, const T& value)
 {
     if constexpr (Record<T>) {
         out = Json::object();
-        std::apply([&](const auto&... field) { ((Write(out[std::string(field.name)], value.*(field.member))), ...); },
-                   FieldsOf<T>());
+        std::apply(
+            [&](const auto&... field) {
+                ((Write(out[std::string(field.name)], value.*(field.member))), ...);
+            },
+            FieldsOf<T>());
     } else if constexpr (NamedEnum<T>) {
         out = std::string(EnumName(value));
     } else if constexpr (IsVector<T>::value) {
@@ -137,8 +134,7 @@ void Write(Json& out, const T& value)
     }
 }
 
-template <typename T>
-bool ReadInteger(const Json& in, T& value)
+template <typename T> bool ReadInteger(const Json& in, T& value)
 {
     if (in.is_number_unsigned()) {
         auto number = in.get<std::uint64_t>();
@@ -165,8 +161,7 @@ bool ReadInteger(const Json& in, T& value)
     return false;
 }
 
-template <typename T>
-void Read(const Json& in, T& value, const std::string& path, ReadReport& report)
+template <typename T> void Read(const Json& in, T& value, const std::string& path, ReadReport& report)
 {
     bool taken = true;
     if constexpr (Record<T>) {
@@ -187,7 +182,8 @@ void Read(const Json& in, T& value, const std::string& path, ReadReport& report)
                 FieldsOf<T>());
         }
     } else if constexpr (NamedEnum<T>) {
-        std::optional<T> member = in.is_string() ? EnumFromName<T>(in.get_ref<const std::string&>()) : std::nullopt;
+        std::optional<T> member =
+            in.is_string() ? EnumFromName<T>(in.get_ref<const std::string&>()) : std::nullopt;
         taken = member.has_value();
         if (member) {
             value = *member;
@@ -202,7 +198,8 @@ void Read(const Json& in, T& value, const std::string& path, ReadReport& report)
                 ReadReport elementReport;
                 Read(in[i], element, IndexPath(path, i), elementReport);
                 // An element of the wrong kind is left out rather than invented from defaults.
-                bool wholeElementWrong = !elementReport.clean() && elementReport.wrongFields.front() == IndexPath(path, i);
+                bool wholeElementWrong =
+                    !elementReport.clean() && elementReport.wrongFields.front() == IndexPath(path, i);
                 report.wrongFields.insert(report.wrongFields.end(), elementReport.wrongFields.begin(),
                                           elementReport.wrongFields.end());
                 if (!wholeElementWrong) {
@@ -240,30 +237,26 @@ void Read(const Json& in, T& value, const std::string& path, ReadReport& report)
 
 } // namespace json_record_detail
 
-template <typename T>
-Json JsonRecord::ToJson(const T& record)
+template <typename T> Json JsonRecord::ToJson(const T& record)
 {
     Json out;
     json_record_detail::Write(out, record);
     return out;
 }
 
-template <typename T>
-std::string JsonRecord::ToText(const T& record)
+template <typename T> std::string JsonRecord::ToText(const T& record)
 {
     return Dump(ToJson(record));
 }
 
-template <typename T>
-ReadReport JsonRecord::FromJson(const Json& json, T& record)
+template <typename T> ReadReport JsonRecord::FromJson(const Json& json, T& record)
 {
     ReadReport report;
     json_record_detail::Read(json, record, std::string(), report);
     return report;
 }
 
-template <typename T>
-Result<T> JsonRecord::FromText(std::string_view text, ReadReport* report)
+template <typename T> Result<T> JsonRecord::FromText(std::string_view text, ReadReport* report)
 {
     Result<Json> parsed = ParseObject(text);
     if (!parsed) {

@@ -14,7 +14,8 @@ namespace {
 struct LocaleEntry {
     std::string code;
     std::string name;
-    static constexpr auto fields = std::tuple{Field{"code", &LocaleEntry::code}, Field{"name", &LocaleEntry::name}};
+    static constexpr auto fields =
+        std::tuple{Field{"code", &LocaleEntry::code}, Field{"name", &LocaleEntry::name}};
 };
 
 struct LocaleList {
@@ -38,7 +39,9 @@ Result<Json> ReadObject(const std::filesystem::path& path)
 
 } // namespace
 
-StringTables::StringTables(std::filesystem::path tablesFolder) : folder(std::move(tablesFolder)) {}
+StringTables::StringTables(std::filesystem::path tablesFolder) : folder(std::move(tablesFolder))
+{
+}
 
 StringTables& StringTables::Default()
 {
@@ -71,7 +74,8 @@ Status StringTables::Load(const std::string& preferredCode)
         return Status::Fail(listJson.error());
     }
     LocaleList list;
-    if (ReadReport report = JsonRecord::FromJson(listJson.value(), list); !report.clean() || list.locales.empty()) {
+    if (ReadReport report = JsonRecord::FromJson(listJson.value(), list);
+        !report.clean() || list.locales.empty()) {
         return Status::Fail("locales.json lists no locales");
     }
 
@@ -81,7 +85,8 @@ Status StringTables::Load(const std::string& preferredCode)
         std::string file = entry.path().filename().string();
         for (const LocaleEntry& locale : list.locales) {
             std::string suffix = "." + locale.code + ".json";
-            if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0) {
+            if (file.size() <= suffix.size() ||
+                file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0) {
                 continue;
             }
             Result<Json> tableJson = ReadObject(entry.path());

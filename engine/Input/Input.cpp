@@ -42,7 +42,8 @@ State& state()
 Touch* Find(int fingerId)
 {
     auto& touches = state().touches;
-    auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
+    auto it =
+        std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == fingerId; });
     return it == touches.end() ? nullptr : &*it;
 }
 
@@ -108,8 +109,8 @@ int FreeFingerId()
 {
     State& s = state();
     for (int id = 0;; ++id) {
-        bool used = (id == 0 && s.mouseDown) ||
-                    std::any_of(s.fingers.begin(), s.fingers.end(), [&](const auto& f) { return f.second == id; });
+        bool used = (id == 0 && s.mouseDown) || std::any_of(s.fingers.begin(), s.fingers.end(),
+                                                            [&](const auto& f) { return f.second == id; });
         if (!used) {
             return id;
         }
@@ -248,7 +249,8 @@ void Input::Update()
         s.queue.pop_front();
     }
     for (std::size_t i = 0; i < s.touches.size(); ++i) {
-        s.touches[i].deltaPosition = i < before.size() ? s.touches[i].position - before[i] : Vector2{0.0f, 0.0f};
+        s.touches[i].deltaPosition =
+            i < before.size() ? s.touches[i].position - before[i] : Vector2{0.0f, 0.0f};
     }
 }
 
@@ -287,11 +289,19 @@ const std::vector<TextEdit>& Input::textEdits()
 void Input::InjectTouch(int fingerId, TouchPhase phase, Vector2 position)
 {
     switch (phase) {
-    case TouchPhase::Began: Queue(RawKind::Down, fingerId, position); break;
+    case TouchPhase::Began:
+        Queue(RawKind::Down, fingerId, position);
+        break;
     case TouchPhase::Moved:
-    case TouchPhase::Stationary: Queue(RawKind::Move, fingerId, position); break;
-    case TouchPhase::Ended: Queue(RawKind::Up, fingerId, position); break;
-    case TouchPhase::Canceled: Queue(RawKind::Cancel, fingerId, position); break;
+    case TouchPhase::Stationary:
+        Queue(RawKind::Move, fingerId, position);
+        break;
+    case TouchPhase::Ended:
+        Queue(RawKind::Up, fingerId, position);
+        break;
+    case TouchPhase::Canceled:
+        Queue(RawKind::Cancel, fingerId, position);
+        break;
     }
 }
 

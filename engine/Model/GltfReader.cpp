@@ -24,15 +24,21 @@
 #include <fmt/format.h>
 
 #include <fstream>
-#include <limits>
 #include <iterator>
+#include <limits>
 
 namespace engine {
 namespace {
 
 // glTF is right-handed, the engine left-handed: mirror x.
-Vector3 Mirror(Vector3 v) { return Vector3(-v.x, v.y, v.z); }
-Quaternion Mirror(Quaternion q) { return Quaternion(q.w, q.x, -q.y, -q.z); }
+Vector3 Mirror(Vector3 v)
+{
+    return Vector3(-v.x, v.y, v.z);
+}
+Quaternion Mirror(Quaternion q)
+{
+    return Quaternion(q.w, q.x, -q.y, -q.z);
+}
 Matrix4 Mirror(const Matrix4& m)
 {
     const Matrix4 flip = glm::scale(Matrix4(1.0f), Vector3(-1.0f, 1.0f, 1.0f));
@@ -57,16 +63,15 @@ Color ColorFromLinear(const std::vector<double>& factor)
 
 // An index read through a float accessor may hold any number; converting one that the type cannot
 // hold is undefined, so such a value becomes `outOfRange` instead.
-template <typename T>
-T WholeNumber(float value, T outOfRange)
+template <typename T> T WholeNumber(float value, T outOfRange)
 {
     // max + 1 as a float is the first value past the type (for 32 bits it rounds to 2^32 itself).
     const float end = static_cast<float>(std::numeric_limits<T>::max()) + 1.0f;
     return value >= 0.0f && value < end ? static_cast<T>(value) : outOfRange;
 }
 
-bool KeepEncoded(tinygltf::Image* image, const int, std::string*, std::string*, int, int, const unsigned char* bytes,
-                 int size, void*)
+bool KeepEncoded(tinygltf::Image* image, const int, std::string*, std::string*, int, int,
+                 const unsigned char* bytes, int size, void*)
 {
     image->image.assign(bytes, bytes + size);
     image->width = -1; // marks the bytes as still encoded
@@ -85,7 +90,8 @@ public:
         }
         const tinygltf::Accessor& accessor = model.accessors[static_cast<std::size_t>(index)];
         const int components = tinygltf::GetNumComponentsInType(static_cast<std::uint32_t>(accessor.type));
-        const int componentSize = tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
+        const int componentSize =
+            tinygltf::GetComponentSizeInBytes(static_cast<std::uint32_t>(accessor.componentType));
         if (components <= 0 || componentSize <= 0 || components < width) {
             return Result<std::vector<float>>::Fail("an accessor has an unexpected type");
         }
@@ -155,7 +161,8 @@ private:
             std::memcpy(&value, at, sizeof(value));
             return value;
         }
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return normalized ? *at / 255.0f : static_cast<float>(*at);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return normalized ? *at / 255.0f : static_cast<float>(*at);
         case TINYGLTF_COMPONENT_TYPE_BYTE: {
             const auto value = static_cast<float>(static_cast<signed char>(*at));
             return normalized ? std::max(value / 127.0f, -1.0f) : value;
@@ -175,7 +182,8 @@ private:
             std::memcpy(&value, at, sizeof(value));
             return static_cast<float>(value);
         }
-        default: return 0.0f;
+        default:
+            return 0.0f;
         }
     }
 
@@ -227,13 +235,15 @@ private:
         if (!bitmap) {
             return nullptr; // the material keeps its colour
         }
-        return Texture::Create(encoded.name.empty() ? model.name() + "_texture" : encoded.name, std::move(bitmap).value());
+        return Texture::Create(encoded.name.empty() ? model.name() + "_texture" : encoded.name,
+                               std::move(bitmap).value());
     }
 
     std::shared_ptr<Material> ConvertMaterial(const tinygltf::Material& material)
     {
         std::string shaderName = "Standard";
-        if (material.extras.IsObject() && material.extras.Has("shader") && material.extras.Get("shader").IsString()) {
+        if (material.extras.IsObject() && material.extras.Has("shader") &&
+            material.extras.Get("shader").IsString()) {
             shaderName = material.extras.Get("shader").Get<std::string>();
         }
         std::shared_ptr<Shader> shader = Shader::Find(shaderName);
@@ -246,7 +256,8 @@ private:
         if (shaderName == "Character") {
             // The skin replaces the base colour texture, so the file's colour lives there too.
             converted->SetTexture("_Base_Color",
-                                  texture ? texture : ProceduralTexture::Solid(material.name + "_base", color, 4));
+                                  texture ? texture
+                                          : ProceduralTexture::Solid(material.name + "_base", color, 4));
         } else {
             converted->color(color);
             converted->mainTexture(texture);
@@ -293,20 +304,23 @@ private:
                 int width;
                 std::vector<float>* into;
             };
-            const int colorWidth = attribute("COLOR_0") >= 0 &&
-                                           source.accessors[static_cast<std::size_t>(attribute("COLOR_0"))].type ==
-                                               TINYGLTF_TYPE_VEC4
-                                       ? 4
-                                       : 3;
-            for (const Wanted& wanted : {Wanted{"NORMAL", 3, &normals}, Wanted{"TEXCOORD_0", 2, &uvs},
-                                         Wanted{"TEXCOORD_1", 2, &uvs2}, Wanted{"COLOR_0", colorWidth, &colors},
-                                         Wanted{"JOINTS_0", 4, &joints}, Wanted{"WEIGHTS_0", 4, &weights}}) {
+            const int colorWidth =
+                attribute("COLOR_0") >= 0 &&
+                        source.accessors[static_cast<std::size_t>(attribute("COLOR_0"))].type ==
+                            TINYGLTF_TYPE_VEC4
+                    ? 4
+                    : 3;
+            for (const Wanted& wanted :
+                 {Wanted{"NORMAL", 3, &normals}, Wanted{"TEXCOORD_0", 2, &uvs},
+                  Wanted{"TEXCOORD_1", 2, &uvs2}, Wanted{"COLOR_0", colorWidth, &colors},
+                  Wanted{"JOINTS_0", 4, &joints}, Wanted{"WEIGHTS_0", 4, &weights}}) {
                 const int index = attribute(wanted.name);
                 if (index < 0) {
                     continue;
                 }
                 if (read.Count(index) != count) {
-                    return Status::Fail(fmt::format("mesh \"{}\" has a {} of another length", mesh.name, wanted.name));
+                    return Status::Fail(
+                        fmt::format("mesh \"{}\" has a {} of another length", mesh.name, wanted.name));
                 }
                 auto values = read.Floats(index, wanted.width);
                 if (!values) {
@@ -320,9 +334,11 @@ private:
             secondUv = secondUv || !uvs2.empty();
             for (std::size_t i = 0; i < count; ++i) {
                 Vertex vertex;
-                vertex.position = Mirror(Vector3((*positions)[i * 3], (*positions)[i * 3 + 1], (*positions)[i * 3 + 2]));
-                vertex.normal = normals.empty() ? Vector3(0, 1, 0)
-                                                : Mirror(Vector3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
+                vertex.position =
+                    Mirror(Vector3((*positions)[i * 3], (*positions)[i * 3 + 1], (*positions)[i * 3 + 2]));
+                vertex.normal = normals.empty()
+                                    ? Vector3(0, 1, 0)
+                                    : Mirror(Vector3(normals[i * 3], normals[i * 3 + 1], normals[i * 3 + 2]));
                 if (!uvs.empty()) {
                     vertex.uv = Vector2(uvs[i * 2], 1.0f - uvs[i * 2 + 1]);
                 }
@@ -338,7 +354,8 @@ private:
                 VertexSkin weightsOf;
                 if (skinnedPrimitive) {
                     for (int j = 0; j < 4; ++j) {
-                        weightsOf.joints[j] = WholeNumber(joints[i * 4 + static_cast<std::size_t>(j)], std::uint16_t{0});
+                        weightsOf.joints[j] =
+                            WholeNumber(joints[i * 4 + static_cast<std::size_t>(j)], std::uint16_t{0});
                         weightsOf.weights[j] = weights[i * 4 + static_cast<std::size_t>(j)];
                     }
                 }
@@ -385,7 +402,8 @@ private:
                 converted.position = Vector3(matrix[3]);
                 converted.scale = Vector3(glm::length(Vector3(matrix[0])), glm::length(Vector3(matrix[1])),
                                           glm::length(Vector3(matrix[2])));
-                const glm::mat3 rotation(Vector3(matrix[0]) / converted.scale.x, Vector3(matrix[1]) / converted.scale.y,
+                const glm::mat3 rotation(Vector3(matrix[0]) / converted.scale.x,
+                                         Vector3(matrix[1]) / converted.scale.y,
                                          Vector3(matrix[2]) / converted.scale.z);
                 converted.rotation = glm::quat_cast(rotation);
             }
@@ -395,13 +413,14 @@ private:
                                                     static_cast<float>(node.translation[2])));
             }
             if (node.rotation.size() == 4) {
-                converted.rotation = Mirror(glm::normalize(Quaternion(
-                    static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
-                    static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2]))));
+                converted.rotation = Mirror(glm::normalize(
+                    Quaternion(static_cast<float>(node.rotation[3]), static_cast<float>(node.rotation[0]),
+                               static_cast<float>(node.rotation[1]), static_cast<float>(node.rotation[2]))));
             }
             if (node.scale.size() == 3) {
-                converted.scale = Vector3(static_cast<float>(node.scale[0]), static_cast<float>(node.scale[1]),
-                                          static_cast<float>(node.scale[2]));
+                converted.scale =
+                    Vector3(static_cast<float>(node.scale[0]), static_cast<float>(node.scale[1]),
+                            static_cast<float>(node.scale[2]));
             }
             for (int child : node.children) {
                 if (child < 0 || child >= count) {
@@ -409,8 +428,10 @@ private:
                 }
                 converted.children.push_back(child);
             }
-            converted.mesh = node.mesh >= 0 && node.mesh < static_cast<int>(model.meshes.size()) ? node.mesh : -1;
-            converted.skin = node.skin >= 0 && node.skin < static_cast<int>(source.skins.size()) ? node.skin : -1;
+            converted.mesh =
+                node.mesh >= 0 && node.mesh < static_cast<int>(model.meshes.size()) ? node.mesh : -1;
+            converted.skin =
+                node.skin >= 0 && node.skin < static_cast<int>(source.skins.size()) ? node.skin : -1;
             model.nodes.push_back(std::move(converted));
         }
         // The scene's roots; a file without scenes shows every node that is nobody's child.
@@ -499,37 +520,45 @@ private:
         };
         std::vector<Channel> channels;
         for (const tinygltf::AnimationChannel& channel : animation.channels) {
-            if (channel.sampler < 0 || static_cast<std::size_t>(channel.sampler) >= animation.samplers.size() ||
-                channel.target_node < 0 || static_cast<std::size_t>(channel.target_node) >= model.nodes.size()) {
-                return Status::Fail(fmt::format("animation \"{}\" has a channel out of range", animation.name));
+            if (channel.sampler < 0 ||
+                static_cast<std::size_t>(channel.sampler) >= animation.samplers.size() ||
+                channel.target_node < 0 ||
+                static_cast<std::size_t>(channel.target_node) >= model.nodes.size()) {
+                return Status::Fail(
+                    fmt::format("animation \"{}\" has a channel out of range", animation.name));
             }
             const int width = channel.target_path == "rotation" ? 4 : 3;
             if (channel.target_path != "translation" && channel.target_path != "rotation" &&
                 channel.target_path != "scale") {
                 continue; // morph weights are not animated
             }
-            const tinygltf::AnimationSampler& sampler = animation.samplers[static_cast<std::size_t>(channel.sampler)];
+            const tinygltf::AnimationSampler& sampler =
+                animation.samplers[static_cast<std::size_t>(channel.sampler)];
             auto times = read.Floats(sampler.input, 1);
             auto values = read.Floats(sampler.output, width);
             if (!times || !values) {
                 return Status::Fail(!times ? times.error() : values.error());
             }
-            Channel converted{model.nodes[static_cast<std::size_t>(channel.target_node)].name, channel.target_path,
-                              sampler.interpolation == "STEP" ? KeyInterpolation::Step : KeyInterpolation::Linear,
-                              std::move(times).value(), std::move(values).value()};
+            Channel converted{
+                model.nodes[static_cast<std::size_t>(channel.target_node)].name, channel.target_path,
+                sampler.interpolation == "STEP" ? KeyInterpolation::Step : KeyInterpolation::Linear,
+                std::move(times).value(), std::move(values).value()};
             // A cubic spline stores in-tangent, value, out-tangent per key; keep the values, linearly.
             const std::size_t keys = converted.times.size();
             const auto perKey = static_cast<std::size_t>(width);
             if (sampler.interpolation == "CUBICSPLINE" && converted.values.size() == keys * perKey * 3) {
                 std::vector<float> values3;
                 for (std::size_t k = 0; k < keys; ++k) {
-                    values3.insert(values3.end(), converted.values.begin() + static_cast<std::ptrdiff_t>((k * 3 + 1) * perKey),
-                                   converted.values.begin() + static_cast<std::ptrdiff_t>((k * 3 + 2) * perKey));
+                    values3.insert(
+                        values3.end(),
+                        converted.values.begin() + static_cast<std::ptrdiff_t>((k * 3 + 1) * perKey),
+                        converted.values.begin() + static_cast<std::ptrdiff_t>((k * 3 + 2) * perKey));
                 }
                 converted.values = std::move(values3);
             }
             if (converted.values.size() != keys * perKey) {
-                return Status::Fail(fmt::format("animation \"{}\" has keys and values of different counts", animation.name));
+                return Status::Fail(
+                    fmt::format("animation \"{}\" has keys and values of different counts", animation.name));
             }
             if (!converted.times.empty()) {
                 end = std::max(end, converted.times.back());
@@ -554,26 +583,29 @@ private:
                 std::vector<RotationKeyframe> keys;
                 for (std::size_t k = 0; k < channel.times.size(); ++k) {
                     const float* q = &channel.values[k * 4];
-                    keys.push_back({channel.times[k], Mirror(glm::normalize(Quaternion(q[3], q[0], q[1], q[2])))});
+                    keys.push_back(
+                        {channel.times[k], Mirror(glm::normalize(Quaternion(q[3], q[0], q[1], q[2])))});
                 }
                 clip->AddRotationKeys(channel.part, std::move(keys), channel.interpolation);
                 continue;
             }
             std::vector<Keyframe> keys;
             for (std::size_t k = 0; k < channel.times.size(); ++k) {
-                const Vector3 value(channel.values[k * 3], channel.values[k * 3 + 1], channel.values[k * 3 + 2]);
+                const Vector3 value(channel.values[k * 3], channel.values[k * 3 + 1],
+                                    channel.values[k * 3 + 2]);
                 keys.push_back({channel.times[k], channel.path == "translation" ? Mirror(value) : value});
             }
             clip->AddKeys(channel.part,
-                          channel.path == "translation" ? AnimatedProperty::Position : AnimatedProperty::Scale,
+                          channel.path == "translation" ? AnimatedProperty::Position
+                                                        : AnimatedProperty::Scale,
                           std::move(keys), channel.interpolation);
         }
         if (extras.IsObject() && extras.Has("events") && extras.Get("events").IsArray() && length > 0.0f) {
             const tinygltf::Value& events = extras.Get("events");
             for (std::size_t i = 0; i < events.ArrayLen(); ++i) {
                 const tinygltf::Value& event = events.Get(static_cast<int>(i));
-                if (event.IsObject() && event.Has("time") && event.Get("time").IsNumber() && event.Has("name") &&
-                    event.Get("name").IsString()) {
+                if (event.IsObject() && event.Has("time") && event.Get("time").IsNumber() &&
+                    event.Has("name") && event.Get("name").IsString()) {
                     clip->AddEvent(static_cast<float>(event.Get("time").GetNumberAsDouble()) / length,
                                    event.Get("name").Get<std::string>());
                 }
@@ -596,11 +628,13 @@ Result<std::shared_ptr<Model>> GltfReader::Read(const std::filesystem::path& fil
     if (!in) {
         return Result<std::shared_ptr<Model>>::Fail("the file is missing or unreadable");
     }
-    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
+                                           std::istreambuf_iterator<char>());
     return ReadBinary(bytes, std::move(modelName));
 }
 
-Result<std::shared_ptr<Model>> GltfReader::ReadBinary(const std::vector<unsigned char>& bytes, std::string modelName)
+Result<std::shared_ptr<Model>> GltfReader::ReadBinary(const std::vector<unsigned char>& bytes,
+                                                      std::string modelName)
 {
     try {
         tinygltf::TinyGLTF loader;
@@ -608,7 +642,8 @@ Result<std::shared_ptr<Model>> GltfReader::ReadBinary(const std::vector<unsigned
         tinygltf::Model gltf;
         std::string error;
         std::string warning;
-        if (!loader.LoadBinaryFromMemory(&gltf, &error, &warning, bytes.data(), static_cast<unsigned int>(bytes.size()))) {
+        if (!loader.LoadBinaryFromMemory(&gltf, &error, &warning, bytes.data(),
+                                         static_cast<unsigned int>(bytes.size()))) {
             return Result<std::shared_ptr<Model>>::Fail(
                 fmt::format("not a glTF binary ({})", error.empty() ? "unreadable" : error));
         }

@@ -19,7 +19,8 @@ public:
     // A failure says why: a missing file, a file that is not glTF, or data that points out of range.
     static Result<std::shared_ptr<Model>> Read(const std::filesystem::path& file, std::string modelName);
     // The same for a binary already in memory.
-    static Result<std::shared_ptr<Model>> ReadBinary(const std::vector<unsigned char>& bytes, std::string modelName);
+    static Result<std::shared_ptr<Model>> ReadBinary(const std::vector<unsigned char>& bytes,
+                                                     std::string modelName);
 };
 
 } // namespace engine

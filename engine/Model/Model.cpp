@@ -109,7 +109,8 @@ GameObject* Model::Instantiate(Transform* parent) const
         const MeshData& data = meshes[static_cast<std::size_t>(node.mesh)];
         std::vector<std::shared_ptr<Material>> shared;
         for (int material : data.materials) {
-            shared.push_back(material >= 0 ? materials[static_cast<std::size_t>(material)] : std::make_shared<Material>());
+            shared.push_back(material >= 0 ? materials[static_cast<std::size_t>(material)]
+                                           : std::make_shared<Material>());
         }
         GameObject* object = built[i]->gameObject();
         MeshRenderer* renderer = nullptr;

@@ -21,8 +21,7 @@ constexpr int VerticesPerPolygon = 6;
 constexpr unsigned short WalkableFlag = 1;
 
 // Owns one Recast intermediate and frees it with Recast's own function on every exit path.
-template <typename T, void (*Free)(T*)>
-struct RecastPtr {
+template <typename T, void (*Free)(T*)> struct RecastPtr {
     T* value;
     explicit RecastPtr(T* allocated) : value(allocated) {}
     ~RecastPtr() { Free(value); }
@@ -40,7 +39,10 @@ using PolyMeshDetail = RecastPtr<rcPolyMeshDetail, rcFreePolyMeshDetail>;
 
 using BuildResult = Result<std::unique_ptr<NavMeshData>>;
 
-BuildResult Fail(const char* step) { return BuildResult::Fail(fmt::format("NavMeshBuilder: {} failed", step)); }
+BuildResult Fail(const char* step)
+{
+    return BuildResult::Fail(fmt::format("NavMeshBuilder: {} failed", step));
+}
 
 } // namespace
 
@@ -76,21 +78,22 @@ BuildResult NavMeshBuilder::Build(const NavMeshGeometry& geometry, const NavMesh
     // Room above the highest surface so an agent standing on it still fits in the grid.
     config.bmax[1] += settings.agentHeight;
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
-    if (config.width <= 0 || config.height <= 0 || config.width > MaxGridCells || config.height > MaxGridCells) {
-        return BuildResult::Fail(
-            fmt::format("NavMeshBuilder: grid of {}x{} cells is outside 1..{}", config.width, config.height, MaxGridCells));
+    if (config.width <= 0 || config.height <= 0 || config.width > MaxGridCells ||
+        config.height > MaxGridCells) {
+        return BuildResult::Fail(fmt::format("NavMeshBuilder: grid of {}x{} cells is outside 1..{}",
+                                             config.width, config.height, MaxGridCells));
     }
 
     rcContext context(false);
 
     Heightfield solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin, config.bmax,
-                                       config.cs, config.ch)) {
+    if (!solid || !rcCreateHeightfield(&context, *solid, config.width, config.height, config.bmin,
+                                       config.bmax, config.cs, config.ch)) {
         return Fail("heightfield");
     }
     std::vector<unsigned char> areas(static_cast<size_t>(triangleCount), 0);
-    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices, vertexCount, triangles, triangleCount,
-                            areas.data());
+    rcMarkWalkableTriangles(&context, config.walkableSlopeAngle, vertices, vertexCount, triangles,
+                            triangleCount, areas.data());
     if (!rcRasterizeTriangles(&context, vertices, vertexCount, triangles, areas.data(), triangleCount, *solid,
                               config.walkableClimb)) {
         return Fail("rasterisation");

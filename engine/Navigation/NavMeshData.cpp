@@ -48,7 +48,8 @@ std::optional<NavMeshLocation> NavMeshData::FindNearest(Vector3 position, Vector
     return NavMeshLocation{polygon, nearest};
 }
 
-std::optional<NavMeshPath> NavMeshData::FindPath(const NavMeshLocation& start, const NavMeshLocation& end) const
+std::optional<NavMeshPath> NavMeshData::FindPath(const NavMeshLocation& start,
+                                                 const NavMeshLocation& end) const
 {
     if (query == nullptr || start.polygon == 0 || end.polygon == 0) {
         return std::nullopt;

@@ -38,7 +38,8 @@ void NavMeshSource::AppendTo(NavMeshGeometry& geometry) const
             for (const Vertex& vertex : mesh->vertices()) {
                 positions.push_back(vertex.position);
             }
-            geometry.Append(positions, std::vector<int>(mesh->indices().begin(), mesh->indices().end()), localToWorld);
+            geometry.Append(positions, std::vector<int>(mesh->indices().begin(), mesh->indices().end()),
+                            localToWorld);
             drawn = true;
         }
     }

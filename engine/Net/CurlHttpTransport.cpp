@@ -50,7 +50,9 @@ bool HasLineBreak(const std::string& text)
 
 } // namespace
 
-CurlHttpTransport::CurlHttpTransport() : CurlHttpTransport(Options{}) {}
+CurlHttpTransport::CurlHttpTransport() : CurlHttpTransport(Options{})
+{
+}
 
 CurlHttpTransport::CurlHttpTransport(Options chosen) : options(chosen)
 {
@@ -76,7 +78,8 @@ void CurlHttpTransport::Send(HttpRequest request, HttpCompletion completion)
         refused.emplace_back(std::move(completion), std::move(response));
     };
     for (const auto& [name, value] : request.headers) {
-        if (name.empty() || HasLineBreak(name) || HasLineBreak(value) || name.find(':') != std::string::npos) {
+        if (name.empty() || HasLineBreak(name) || HasLineBreak(value) ||
+            name.find(':') != std::string::npos) {
             refuse("malformed request header");
             return;
         }
@@ -152,7 +155,8 @@ void CurlHttpTransport::Poll()
             response.error = "reply larger than " + std::to_string(options.maxReplyBytes) + " bytes";
         } else {
             if (result != CURLE_OK) {
-                response.error = exchange->errorText[0] != '\0' ? exchange->errorText : curl_easy_strerror(result);
+                response.error =
+                    exchange->errorText[0] != '\0' ? exchange->errorText : curl_easy_strerror(result);
             }
             response.body = std::move(exchange->received);
         }

@@ -40,7 +40,7 @@ private:
     struct Exchange;
 
     Options options;
-    void* multi; // CURLM*
+    void* multi;                                        // CURLM*
     std::map<void*, std::unique_ptr<Exchange>> running; // by CURL* easy handle
     // Requests that could not start; they complete as failures at the next Poll, never inside Send.
     std::vector<std::pair<HttpCompletion, HttpResponse>> refused;

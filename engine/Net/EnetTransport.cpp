@@ -98,11 +98,12 @@ Status EnetTransport::Open(Role chosen, std::size_t peers)
         }
         bound = *address;
     }
-    host = enet_host_create(listens ? &bound : nullptr, std::clamp<std::size_t>(peers, 1, MaximumPeers), ChannelCount,
-                            0, 0);
+    host = enet_host_create(listens ? &bound : nullptr, std::clamp<std::size_t>(peers, 1, MaximumPeers),
+                            ChannelCount, 0, 0);
     if (host == nullptr) {
-        return Status::Fail(listens ? "could not listen at " + endpoint.ToString() + " (the port may be in use)"
-                                    : "could not open a UDP socket");
+        return Status::Fail(listens
+                                ? "could not listen at " + endpoint.ToString() + " (the port may be in use)"
+                                : "could not open a UDP socket");
     }
     host->maximumPacketSize = maximumPacketBytes;
     role = chosen;
@@ -205,7 +206,8 @@ std::vector<EnetTransport::Event> EnetTransport::Poll()
             OnDisconnect(event.peer, events);
             break;
         case ENET_EVENT_TYPE_RECEIVE:
-            OnReceive(event.peer, std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength), events);
+            OnReceive(event.peer, std::span<const std::uint8_t>(event.packet->data, event.packet->dataLength),
+                      events);
             enet_packet_destroy(event.packet);
             break;
         case ENET_EVENT_TYPE_NONE:
@@ -236,7 +238,8 @@ void EnetTransport::OnConnect(ENetPeer* peer, std::vector<Event>& events)
     case Role::RelayServer:
     case Role::RelayClient: {
         NetWriter bind;
-        bind.U8(static_cast<std::uint8_t>(role == Role::RelayServer ? RelayMessage::BindHost : RelayMessage::BindClient));
+        bind.U8(static_cast<std::uint8_t>(role == Role::RelayServer ? RelayMessage::BindHost
+                                                                    : RelayMessage::BindClient));
         bind.Raw(relay->allocationId).Raw(relay->key);
         if (role == Role::RelayClient) {
             bind.Raw(relay->hostConnectionData);
@@ -263,7 +266,9 @@ void EnetTransport::OnDisconnect(ENetPeer* peer, std::vector<Event>& events)
     }
     upstream = nullptr;
     if (!ready) {
-        Fail(role == Role::DirectClient ? "no server answered at " + endpoint.ToString() : "the relay did not answer", events);
+        Fail(role == Role::DirectClient ? "no server answered at " + endpoint.ToString()
+                                        : "the relay did not answer",
+             events);
     } else if (role == Role::RelayServer) {
         Fail("the connection to the relay was lost", events);
     } else {
@@ -325,7 +330,8 @@ void EnetTransport::OnRelayPacket(std::span<const std::uint8_t> bytes, std::vect
         }
         break;
     case RelayMessage::ClientLeft:
-        if (role == Role::RelayServer && reader.U32(link) && reader.finished() && relayedLinks.erase(link) > 0) {
+        if (role == Role::RelayServer && reader.U32(link) && reader.finished() &&
+            relayedLinks.erase(link) > 0) {
             events.push_back(Event{Kind::Disconnected, link, {}, {}});
         }
         break;
@@ -381,8 +387,9 @@ void EnetTransport::ServiceClosing()
                 enet_packet_destroy(event.packet);
             }
         }
-        bool open = std::any_of(entry.host->peers, entry.host->peers + entry.host->peerCount,
-                                [](const ENetPeer& peer) { return peer.state != ENET_PEER_STATE_DISCONNECTED; });
+        bool open =
+            std::any_of(entry.host->peers, entry.host->peers + entry.host->peerCount,
+                        [](const ENetPeer& peer) { return peer.state != ENET_PEER_STATE_DISCONNECTED; });
         if (open && now < entry.deadline) {
             return false;
         }

@@ -6,9 +6,13 @@
 
 namespace engine {
 
-HttpClient::HttpClient() : HttpClient(std::make_unique<CurlHttpTransport>()) {}
+HttpClient::HttpClient() : HttpClient(std::make_unique<CurlHttpTransport>())
+{
+}
 
-HttpClient::HttpClient(std::unique_ptr<HttpTransport> transport) : carrier(std::move(transport)) {}
+HttpClient::HttpClient(std::unique_ptr<HttpTransport> transport) : carrier(std::move(transport))
+{
+}
 
 HttpClient& HttpClient::Default()
 {
@@ -21,11 +25,13 @@ void HttpClient::Get(std::string url, HttpHeaders headers, HttpCompletion callba
     carrier->Send(HttpRequest{HttpMethod::Get, std::move(url), std::move(headers), {}}, std::move(callback));
 }
 
-void HttpClient::PostForm(std::string url, const FormFields& fields, HttpHeaders headers, HttpCompletion callback)
+void HttpClient::PostForm(std::string url, const FormFields& fields, HttpHeaders headers,
+                          HttpCompletion callback)
 {
     headers.emplace_back("Content-Type", std::string(FormEncoding::contentType));
-    carrier->Send(HttpRequest{HttpMethod::Post, std::move(url), std::move(headers), FormEncoding::Encode(fields)},
-                  std::move(callback));
+    carrier->Send(
+        HttpRequest{HttpMethod::Post, std::move(url), std::move(headers), FormEncoding::Encode(fields)},
+        std::move(callback));
 }
 
 void HttpClient::Poll()

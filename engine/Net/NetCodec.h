@@ -16,7 +16,8 @@ template <typename T> struct NetCodec;
 
 // Enumerations travel as their 32-bit signed value.
 template <typename T>
-requires std::is_enum_v<T> struct NetCodec<T> {
+requires std::is_enum_v<T>
+struct NetCodec<T> {
     static void Write(NetWriter& writer, T value) { writer.I32(static_cast<std::int32_t>(value)); }
     static bool Read(NetReader& reader, T& value)
     {

@@ -61,7 +61,8 @@ void NetworkBehaviour::RegisterServerCall(std::uint32_t callId, std::string name
 
 const NetworkBehaviour::ServerCall* NetworkBehaviour::FindServerCall(std::uint32_t callId) const
 {
-    auto found = std::find_if(serverCalls.begin(), serverCalls.end(), [callId](const ServerCall& call) { return call.id == callId; });
+    auto found = std::find_if(serverCalls.begin(), serverCalls.end(),
+                              [callId](const ServerCall& call) { return call.id == callId; });
     return found != serverCalls.end() ? &*found : nullptr;
 }
 
@@ -72,7 +73,9 @@ bool NetworkBehaviour::SendServerCall(std::uint32_t callId, const NetWriter& pay
     }
     const ServerCall* call = FindServerCall(callId);
     if (call == nullptr || !isSpawned()) {
-        Log::Error("NetworkBehaviour: server call {} is not registered or the object is not spawned; not sent", callId);
+        Log::Error(
+            "NetworkBehaviour: server call {} is not registered or the object is not spawned; not sent",
+            callId);
         return false;
     }
     if (!isOwner()) {

@@ -320,7 +320,9 @@ void NetworkLayer::BroadcastVariable(const NetworkObject& object, std::size_t be
     object.behaviours[behaviour]->variables[variable]->Write(value);
     NetWriter message;
     message.U8(Byte(NetMessage::Variable)).U32(object.networkObjectId());
-    message.U8(static_cast<std::uint8_t>(behaviour)).U8(static_cast<std::uint8_t>(variable)).Block(value.bytes());
+    message.U8(static_cast<std::uint8_t>(behaviour))
+        .U8(static_cast<std::uint8_t>(variable))
+        .Block(value.bytes());
     SendToClients(message.bytes());
 }
 
@@ -331,7 +333,9 @@ void NetworkLayer::SendServerCall(const NetworkObject& object, std::size_t behav
         return;
     }
     NetWriter message;
-    message.U8(Byte(NetMessage::ServerCall)).U32(object.networkObjectId()).U8(static_cast<std::uint8_t>(behaviour));
+    message.U8(Byte(NetMessage::ServerCall))
+        .U32(object.networkObjectId())
+        .U8(static_cast<std::uint8_t>(behaviour));
     message.U32(call).Block(payload);
     carrier.Send(serverClientId, message.bytes());
 }
@@ -409,7 +413,8 @@ void NetworkLayer::ReceiveSpawn(NetReader& reader)
         return true;
     });
     if (FindObject(record.id) == nullptr && state == State::Client) {
-        Log::Warning("NetworkLayer: a spawn from the server does not fit template '{}'; ignored", templateName);
+        Log::Warning("NetworkLayer: a spawn from the server does not fit template '{}'; ignored",
+                     templateName);
     }
 }
 
@@ -486,7 +491,8 @@ void NetworkLayer::ReceiveServerCall(ClientId sender, NetReader& reader)
         return;
     }
     if (object->ownerClientId() != sender) {
-        Log::Error("NetworkLayer: client {} made {} on an object it does not own; ignored", sender, call->name);
+        Log::Error("NetworkLayer: client {} made {} on an object it does not own; ignored", sender,
+                   call->name);
         return;
     }
     NetReader arguments(payload);

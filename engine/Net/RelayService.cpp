@@ -39,7 +39,8 @@ Status ExpectReply(NetReader& reader, RelayMessage expected)
     }
     if (kind == static_cast<std::uint8_t>(RelayMessage::Refused)) {
         std::string reason;
-        return Status::Fail("the relay refused: " + (reader.Text(reason, MaximumReasonBytes) ? reason : "no reason given"));
+        return Status::Fail("the relay refused: " +
+                            (reader.Text(reason, MaximumReasonBytes) ? reason : "no reason given"));
     }
     if (kind != static_cast<std::uint8_t>(expected)) {
         return Status::Fail("the relay sent an unexpected reply");
@@ -89,7 +90,9 @@ struct RelayService::Exchange {
     }
 };
 
-RelayService::RelayService() : relayServer(DefaultServer()) {}
+RelayService::RelayService() : relayServer(DefaultServer())
+{
+}
 
 RelayService::~RelayService() = default;
 
@@ -104,15 +107,19 @@ void RelayService::CreateAllocation(int maxConnections, std::function<void(Resul
     NetWriter request;
     request.U8(static_cast<std::uint8_t>(RelayMessage::AllocateRequest))
         .U16(static_cast<std::uint16_t>(std::clamp(maxConnections, 1, 1024)));
-    Send(request.Take(), [done = std::move(done), server = relayServer](Result<std::vector<std::uint8_t>> reply) {
-        done(ReadAllocation(reply, RelayMessage::AllocateReply, server));
-    });
+    Send(request.Take(),
+         [done = std::move(done), server = relayServer](Result<std::vector<std::uint8_t>> reply) {
+             done(ReadAllocation(reply, RelayMessage::AllocateReply, server));
+         });
 }
 
-void RelayService::GetJoinCode(const RelayAllocation& allocation, std::function<void(Result<std::string>)> done)
+void RelayService::GetJoinCode(const RelayAllocation& allocation,
+                               std::function<void(Result<std::string>)> done)
 {
     NetWriter request;
-    request.U8(static_cast<std::uint8_t>(RelayMessage::JoinCodeRequest)).Raw(allocation.allocationId).Raw(allocation.key);
+    request.U8(static_cast<std::uint8_t>(RelayMessage::JoinCodeRequest))
+        .Raw(allocation.allocationId)
+        .Raw(allocation.key);
     Send(request.Take(), [done = std::move(done)](Result<std::vector<std::uint8_t>> reply) {
         if (!reply) {
             done(Result<std::string>::Fail(reply.error()));
@@ -136,9 +143,10 @@ void RelayService::JoinAllocation(std::string code, std::function<void(Result<Re
 {
     NetWriter request;
     request.U8(static_cast<std::uint8_t>(RelayMessage::JoinRequest)).Text(code);
-    Send(request.Take(), [done = std::move(done), server = relayServer](Result<std::vector<std::uint8_t>> reply) {
-        done(ReadAllocation(reply, RelayMessage::JoinReply, server));
-    });
+    Send(request.Take(),
+         [done = std::move(done), server = relayServer](Result<std::vector<std::uint8_t>> reply) {
+             done(ReadAllocation(reply, RelayMessage::JoinReply, server));
+         });
 }
 
 void RelayService::Send(std::vector<std::uint8_t> request, ReplyHandler handler)
@@ -158,7 +166,8 @@ void RelayService::Send(std::vector<std::uint8_t> request, ReplyHandler handler)
             exchange->peer = enet_host_connect(exchange->host, &address, 1, 0);
         }
         if (exchange->peer == nullptr) {
-            exchange->outcome = Result<std::vector<std::uint8_t>>::Fail("could not open a connection to the relay");
+            exchange->outcome =
+                Result<std::vector<std::uint8_t>>::Fail("could not open a connection to the relay");
         }
     }
     exchanges.push_back(std::move(exchange));
@@ -169,20 +178,22 @@ void RelayService::Poll()
     auto now = std::chrono::steady_clock::now();
     for (auto& exchange : exchanges) {
         ENetEvent event;
-        while (!exchange->outcome && exchange->host != nullptr && enet_host_service(exchange->host, &event, 0) > 0) {
+        while (!exchange->outcome && exchange->host != nullptr &&
+               enet_host_service(exchange->host, &event, 0) > 0) {
             if (event.type == ENET_EVENT_TYPE_CONNECT) {
-                ENetPacket* packet =
-                    enet_packet_create(exchange->request.data(), exchange->request.size(), ENET_PACKET_FLAG_RELIABLE);
+                ENetPacket* packet = enet_packet_create(exchange->request.data(), exchange->request.size(),
+                                                        ENET_PACKET_FLAG_RELIABLE);
                 if (enet_peer_send(event.peer, 0, packet) != 0) {
                     enet_packet_destroy(packet);
                 }
             } else if (event.type == ENET_EVENT_TYPE_RECEIVE) {
-                exchange->outcome = Result<std::vector<std::uint8_t>>::Ok(
-                    std::vector<std::uint8_t>(event.packet->data, event.packet->data + event.packet->dataLength));
+                exchange->outcome = Result<std::vector<std::uint8_t>>::Ok(std::vector<std::uint8_t>(
+                    event.packet->data, event.packet->data + event.packet->dataLength));
                 enet_packet_destroy(event.packet);
                 enet_peer_disconnect_now(exchange->peer, 0);
             } else if (event.type == ENET_EVENT_TYPE_DISCONNECT) {
-                exchange->outcome = Result<std::vector<std::uint8_t>>::Fail("the relay closed the connection");
+                exchange->outcome =
+                    Result<std::vector<std::uint8_t>>::Fail("the relay closed the connection");
             }
         }
         if (!exchange->outcome && now >= exchange->deadline) {

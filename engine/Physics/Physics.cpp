@@ -18,8 +18,9 @@ std::optional<RaycastHit> Physics::Raycast(const Ray& ray, float maxDistance, st
     if (hits.empty()) {
         return std::nullopt;
     }
-    return *std::min_element(hits.begin(), hits.end(),
-                             [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return *std::min_element(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) {
+        return a.distance < b.distance;
+    });
 }
 
 Vector3 Physics::gravity()

@@ -27,10 +27,22 @@ constexpr float TouchDistance = 0.001f;
 // A ray of unlimited length still needs an end point; this is far past any scene.
 constexpr float LongestRay = 1.0e5f;
 
-btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBullet(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion FromBullet(const btQuaternion& q) { return Quaternion(q.w(), q.x(), q.y(), q.z()); }
+btVector3 ToBullet(Vector3 v)
+{
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBullet(const btVector3& v)
+{
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBullet(Quaternion q)
+{
+    return {q.x, q.y, q.z, q.w};
+}
+Quaternion FromBullet(const btQuaternion& q)
+{
+    return Quaternion(q.w(), q.x(), q.y(), q.z());
+}
 
 btVector3 LinearFactor(RigidbodyConstraints c)
 {
@@ -150,7 +162,8 @@ PhysicsWorld::PhysicsWorld()
 {
     world->getPairCache()->setOverlapFilterCallback(filter.get());
     world->setGravity(ToBullet(worldGravity));
-    fixedStepHook = Application::AddPhaseHook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
+    fixedStepHook =
+        Application::AddPhaseHook(FramePhase::FixedStep, [this] { Step(Time::fixedDeltaTime()); });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -237,7 +250,8 @@ void PhysicsWorld::Build(Body& body)
 
     body.position = transform->position();
     body.rotation = transform->rotation();
-    btTransform pose(ToBullet(body.rotation), ToBullet(body.position + body.rotation * (collider->localCenter() * body.scale)));
+    btTransform pose(ToBullet(body.rotation),
+                     ToBullet(body.position + body.rotation * (collider->localCenter() * body.scale)));
 
     body.shape = collider->CreateShape(body.scale);
     btVector3 inertia(0.0f, 0.0f, 0.0f);
@@ -267,7 +281,8 @@ void PhysicsWorld::Build(Body& body)
         body.object->setLinearFactor(LinearFactor(rigidbody->constraints()));
         body.object->setAngularFactor(AngularFactor(rigidbody->constraints()));
         body.object->setLinearVelocity(ToBullet(rigidbody->velocity()) * body.object->getLinearFactor());
-        body.object->setAngularVelocity(ToBullet(rigidbody->angularVelocity()) * body.object->getAngularFactor());
+        body.object->setAngularVelocity(ToBullet(rigidbody->angularVelocity()) *
+                                        body.object->getAngularFactor());
     }
     world->addRigidBody(body.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     body.built = true;
@@ -298,9 +313,8 @@ void PhysicsWorld::SyncIn(bool stepping)
                         : (drives && !rigidbody->isKinematic()) ? BodyKind::Dynamic
                                                                 : BodyKind::Kinematic;
         bool rebuild = !body.built || body.rigidbody != Handle<Rigidbody>(rigidbody) || kind != body.kind ||
-                       drives != body.drives ||
-                       body.trigger != collider->isTrigger() || body.shapeKey != collider->shapeKey() ||
-                       body.scale != transform->lossyScale() ||
+                       drives != body.drives || body.trigger != collider->isTrigger() ||
+                       body.shapeKey != collider->shapeKey() || body.scale != transform->lossyScale() ||
                        (kind == BodyKind::Dynamic && body.mass != rigidbody->mass());
         if (rebuild) {
             Unbuild(body);
@@ -319,7 +333,8 @@ void PhysicsWorld::SyncIn(bool stepping)
                 position = *rigidbody->pendingMove;
             }
             // Bullet reads the motion state at the step and derives the body's velocity from the move.
-            body.motion->setWorldTransform(btTransform(ToBullet(rotation), ToBullet(position + rotation * offset)));
+            body.motion->setWorldTransform(
+                btTransform(ToBullet(rotation), ToBullet(position + rotation * offset)));
             body.position = position;
             body.rotation = rotation;
             continue;
@@ -394,13 +409,15 @@ void PhysicsWorld::WriteBack(Body& body)
     bool corrected = false;
     btVector3 origin = pose.getOrigin();
     for (int axis = 0; axis < 3; ++axis) {
-        auto flag = static_cast<RigidbodyConstraints>(static_cast<unsigned>(RigidbodyConstraints::FreezePositionX) << axis);
+        auto flag = static_cast<RigidbodyConstraints>(
+            static_cast<unsigned>(RigidbodyConstraints::FreezePositionX) << axis);
         if (HasAll(constraints, flag)) {
             origin[axis] = body.before.getOrigin()[axis];
             linear[axis] = 0.0f;
             corrected = true;
         }
-        auto spinFlag = static_cast<RigidbodyConstraints>(static_cast<unsigned>(RigidbodyConstraints::FreezeRotationX) << axis);
+        auto spinFlag = static_cast<RigidbodyConstraints>(
+            static_cast<unsigned>(RigidbodyConstraints::FreezeRotationX) << axis);
         if (HasAll(constraints, spinFlag)) {
             angular[axis] = 0.0f;
         }
@@ -464,7 +481,8 @@ void PhysicsWorld::CollectContacts()
             const btManifoldPoint& point = manifold->getContactPoint(j);
             if (point.getDistance() <= TouchDistance) {
                 // Bullet's normal points from body 1 to body 0: out of the other, towards body 0.
-                points.push_back({FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)});
+                points.push_back(
+                    {FromBullet(point.getPositionWorldOnB()), FromBullet(point.m_normalWorldOnB)});
             }
         }
         if (points.empty()) {
@@ -478,13 +496,15 @@ void PhysicsWorld::CollectContacts()
             }
         }
         auto key = std::make_pair(a->collider->creationSerial(), b->collider->creationSerial());
-        Contact contact{Handle<Collider>(a->collider), Handle<Collider>(b->collider), a->trigger || b->trigger};
+        Contact contact{Handle<Collider>(a->collider), Handle<Collider>(b->collider),
+                        a->trigger || b->trigger};
         if (now.contains(key)) {
             continue;
         }
         now.emplace(key, contact);
         if (!touching.contains(key)) {
-            Vector3 velocity = FromBullet(b->object->getLinearVelocity()) - FromBullet(a->object->getLinearVelocity());
+            Vector3 velocity =
+                FromBullet(b->object->getLinearVelocity()) - FromBullet(a->object->getLinearVelocity());
             began.push_back({contact, std::move(points), velocity});
         }
     }
@@ -500,7 +520,8 @@ void PhysicsWorld::CollectContacts()
     auto live = [](const Contact& contact) {
         Collider* first = contact.first.get();
         Collider* second = contact.second.get();
-        return first != nullptr && second != nullptr && first->isActiveAndEnabled() && second->isActiveAndEnabled();
+        return first != nullptr && second != nullptr && first->isActiveAndEnabled() &&
+               second->isActiveAndEnabled();
     };
     for (const Began& event : began) {
         const Contact& contact = event.contact;
@@ -512,18 +533,23 @@ void PhysicsWorld::CollectContacts()
         if (contact.trigger) {
             Deliver(first, [second](GameObject* object) { ComponentMessages::TriggerEnter(object, second); });
             if (live(contact)) {
-                Deliver(second, [first](GameObject* object) { ComponentMessages::TriggerEnter(object, first); });
+                Deliver(second,
+                        [first](GameObject* object) { ComponentMessages::TriggerEnter(object, first); });
             }
             continue;
         }
-        Collision toFirst{second, second->attachedRigidbody(), second->gameObject(), event.points, event.relativeVelocity};
-        Collision toSecond{first, first->attachedRigidbody(), first->gameObject(), event.points, -event.relativeVelocity};
+        Collision toFirst{second, second->attachedRigidbody(), second->gameObject(), event.points,
+                          event.relativeVelocity};
+        Collision toSecond{first, first->attachedRigidbody(), first->gameObject(), event.points,
+                           -event.relativeVelocity};
         for (ContactPoint& point : toSecond.contacts) {
             point.normal = -point.normal;
         }
-        Deliver(first, [&toFirst](GameObject* object) { ComponentMessages::CollisionEnter(object, toFirst); });
+        Deliver(first,
+                [&toFirst](GameObject* object) { ComponentMessages::CollisionEnter(object, toFirst); });
         if (live(contact)) {
-            Deliver(second, [&toSecond](GameObject* object) { ComponentMessages::CollisionEnter(object, toSecond); });
+            Deliver(second,
+                    [&toSecond](GameObject* object) { ComponentMessages::CollisionEnter(object, toSecond); });
         }
     }
     for (const Contact& contact : ended) {

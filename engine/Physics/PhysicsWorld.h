@@ -26,9 +26,10 @@ class Collider;
 class Rigidbody;
 
 // The one Bullet world shared by every loaded scene: each live collider is one Bullet object in it.
-// Stepped in the application's fixed-step phase, after the components' FixedUpdate: transforms that code moved are copied
-// in, the world is simulated, dynamic bodies write their transforms back, and the contacts that began or
-// ended are delivered to the components of both objects. Never destroyed, like the scene registry.
+// Stepped in the application's fixed-step phase, after the components' FixedUpdate: transforms that code
+// moved are copied in, the world is simulated, dynamic bodies write their transforms back, and the contacts
+// that began or ended are delivered to the components of both objects. Never destroyed, like the scene
+// registry.
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();

@@ -30,10 +30,18 @@ void Rigidbody::angularVelocity(Vector3 value)
 void Rigidbody::AddForce(Vector3 force, ForceMode mode)
 {
     switch (mode) {
-    case ForceMode::Force: pendingForce += force; break;
-    case ForceMode::Acceleration: pendingForce += force * bodyMass; break;
-    case ForceMode::Impulse: pendingImpulse += force; break;
-    case ForceMode::VelocityChange: pendingImpulse += force * bodyMass; break;
+    case ForceMode::Force:
+        pendingForce += force;
+        break;
+    case ForceMode::Acceleration:
+        pendingForce += force * bodyMass;
+        break;
+    case ForceMode::Impulse:
+        pendingImpulse += force;
+        break;
+    case ForceMode::VelocityChange:
+        pendingImpulse += force * bodyMass;
+        break;
     }
 }
 

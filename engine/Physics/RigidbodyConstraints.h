@@ -28,6 +28,9 @@ constexpr RigidbodyConstraints operator&(RigidbodyConstraints a, RigidbodyConstr
     return static_cast<RigidbodyConstraints>(static_cast<unsigned>(a) & static_cast<unsigned>(b));
 }
 
-constexpr bool HasAll(RigidbodyConstraints value, RigidbodyConstraints flags) { return (value & flags) == flags; }
+constexpr bool HasAll(RigidbodyConstraints value, RigidbodyConstraints flags)
+{
+    return (value & flags) == flags;
+}
 
 } // namespace engine

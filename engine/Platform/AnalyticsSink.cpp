@@ -10,7 +10,9 @@
 
 namespace engine {
 
-AnalyticsSink::AnalyticsSink(std::filesystem::path location) : file(std::move(location)) {}
+AnalyticsSink::AnalyticsSink(std::filesystem::path location) : file(std::move(location))
+{
+}
 
 AnalyticsSink& AnalyticsSink::Default()
 {
@@ -27,7 +29,8 @@ Status AnalyticsSink::RecordEvent(std::string_view name, const std::vector<Analy
     line["event"] = std::string(name);
     Json& values = line["parameters"] = Json::object();
     for (const AnalyticsParameter& parameter : parameters) {
-        values[parameter.name] = std::visit([](const auto& value) { return JsonRecord::ToJson(value); }, parameter.value);
+        values[parameter.name] =
+            std::visit([](const auto& value) { return JsonRecord::ToJson(value); }, parameter.value);
     }
     // The data folder is the local store's too: whoever makes it first makes it private.
     PrivateFile::CreateDirectory(file.parent_path());

@@ -22,7 +22,9 @@ CloudServices::Options CloudServices::OptionsFromEnvironment()
     return options;
 }
 
-CloudServices::CloudServices(Options chosen) : options(chosen) {}
+CloudServices::CloudServices(Options chosen) : options(chosen)
+{
+}
 
 CloudServices& CloudServices::Default()
 {

@@ -43,7 +43,9 @@ std::optional<Culture>& PinnedCulture()
 
 } // namespace
 
-Culture::Culture(std::shared_ptr<const Impl> state) : impl(std::move(state)) {}
+Culture::Culture(std::shared_ptr<const Impl> state) : impl(std::move(state))
+{
+}
 
 Culture Culture::FromName(std::string_view requested)
 {
@@ -135,7 +137,8 @@ std::optional<DateTime> Culture::ParseDateTime(std::string_view text) const
     if (!impl->dateFormat || text.empty()) {
         return std::nullopt;
     }
-    icu::UnicodeString input = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString input =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     icu::ParsePosition position(0);
     UDate parsed = impl->dateFormat->parse(input, position);
     if (position.getErrorIndex() >= 0 || position.getIndex() != input.length()) {
@@ -155,9 +158,9 @@ int Culture::Compare(std::string_view a, std::string_view b) const
         return a.compare(b);
     }
     UErrorCode status = U_ZERO_ERROR;
-    UCollationResult order = impl->collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
-                                                         icu::StringPiece(b.data(), static_cast<int32_t>(b.size())),
-                                                         status);
+    UCollationResult order =
+        impl->collator->compareUTF8(icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+                                    icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
     if (U_FAILURE(status)) {
         return a.compare(b);
     }
@@ -166,7 +169,8 @@ int Culture::Compare(std::string_view a, std::string_view b) const
 
 std::string Culture::ToLower(std::string_view text) const
 {
-    icu::UnicodeString value = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    icu::UnicodeString value =
+        icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     value.toLower(impl->locale);
     std::string utf8;
     value.toUTF8String(utf8);

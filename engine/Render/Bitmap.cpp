@@ -55,7 +55,8 @@ Result<Bitmap> Bitmap::Decode(const std::uint8_t* bytes, std::size_t size)
     int channels = 0;
     stbi_uc* decoded = stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channels, 4);
     if (decoded == nullptr) {
-        return Result<Bitmap>::Fail(stbi_failure_reason() != nullptr ? stbi_failure_reason() : "undecodable image");
+        return Result<Bitmap>::Fail(stbi_failure_reason() != nullptr ? stbi_failure_reason()
+                                                                     : "undecodable image");
     }
     Bitmap bitmap(width, height);
     std::copy(decoded, decoded + bitmap.data.size(), bitmap.data.begin());
@@ -72,7 +73,8 @@ Result<Bitmap> Bitmap::Load(const std::filesystem::path& path)
         Log::Error("Bitmap: cannot open \"{}\"", full.string());
         return Result<Bitmap>::Fail("cannot open " + full.string());
     }
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
+                                          std::istreambuf_iterator<char>()};
     auto decoded = Decode(bytes.data(), bytes.size());
     if (!decoded) {
         Log::Error("Bitmap: cannot decode \"{}\": {}", full.string(), decoded.error());
@@ -85,7 +87,8 @@ Color32 Bitmap::Get(int x, int y) const
     if (x < 0 || y < 0 || x >= columns || y >= rows) {
         return {};
     }
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)) * 4;
     return {data[at], data[at + 1], data[at + 2], data[at + 3]};
 }
 
@@ -94,7 +97,8 @@ void Bitmap::Set(int x, int y, Color32 color)
     if (x < 0 || y < 0 || x >= columns || y >= rows) {
         return;
     }
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)) * 4;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(x)) * 4;
     data[at] = color.r;
     data[at + 1] = color.g;
     data[at + 2] = color.b;
@@ -105,9 +109,10 @@ void Bitmap::FlipVertically()
 {
     const std::size_t stride = static_cast<std::size_t>(columns) * 4;
     for (int top = 0, bottom = rows - 1; top < bottom; ++top, --bottom) {
-        std::swap_ranges(data.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(top)),
-                         data.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(top + 1)),
-                         data.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(bottom)));
+        std::swap_ranges(
+            data.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(top)),
+            data.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(top + 1)),
+            data.begin() + static_cast<std::ptrdiff_t>(stride * static_cast<std::size_t>(bottom)));
     }
 }
 

@@ -30,7 +30,8 @@ void Camera::OnDisable()
 
 Vector2 Camera::pixelSize() const
 {
-    return {static_cast<float>(std::max(1, Screen::width())), static_cast<float>(std::max(1, Screen::height()))};
+    return {static_cast<float>(std::max(1, Screen::width())),
+            static_cast<float>(std::max(1, Screen::height()))};
 }
 
 float Camera::aspect() const
@@ -42,7 +43,8 @@ float Camera::aspect() const
 Matrix4 Camera::worldToCameraMatrix() const
 {
     // Scale never reaches the view: a scaled camera rig still sees the world at its size.
-    const Matrix4 cameraToWorld = glm::translate(Matrix4(1.0f), transform()->position()) * glm::mat4_cast(transform()->rotation());
+    const Matrix4 cameraToWorld =
+        glm::translate(Matrix4(1.0f), transform()->position()) * glm::mat4_cast(transform()->rotation());
     return glm::inverse(cameraToWorld);
 }
 

@@ -28,8 +28,8 @@ struct Library {
     {
         const std::string d = DejaVuDirectory;
         families.emplace(std::string(FontLibrary::DefaultFamily),
-                         Family{{d + "DejaVuSans.ttf", d + "DejaVuSans-Bold.ttf", d + "DejaVuSans-Oblique.ttf",
-                                 d + "DejaVuSans-BoldOblique.ttf"}});
+                         Family{{d + "DejaVuSans.ttf", d + "DejaVuSans-Bold.ttf",
+                                 d + "DejaVuSans-Oblique.ttf", d + "DejaVuSans-BoldOblique.ttf"}});
     }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;

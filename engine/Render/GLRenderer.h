@@ -46,9 +46,11 @@ public:
 private:
     struct Lighting;
 
-    void DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& meshes, const std::vector<Light*>& lights);
+    void DrawCamera(const Camera& camera, const std::vector<MeshRenderer*>& meshes,
+                    const std::vector<Light*>& lights);
     void DrawShadowMap(const Camera& camera, const Light& sun, const std::vector<MeshRenderer*>& meshes);
-    void DrawMesh(MeshRenderer& renderer, const Matrix4& viewProjection, const Lighting& lighting, bool transparent);
+    void DrawMesh(MeshRenderer& renderer, const Matrix4& viewProjection, const Lighting& lighting,
+                  bool transparent);
     void DrawParticles(const Camera& camera, const Matrix4& viewProjection);
 
     Color ambient{0.4f, 0.4f, 0.45f, 1.0f};

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Material::Material(std::string name) : Material(std::move(name), Shader::Find("Standard")) {}
+Material::Material(std::string name) : Material(std::move(name), Shader::Find("Standard"))
+{
+}
 
 Material::Material(std::string name, std::shared_ptr<Shader> shader)
     : materialName(std::move(name)), program(std::move(shader))

@@ -10,9 +10,11 @@
 
 namespace engine {
 
-std::shared_ptr<Mesh> Mesh::Create(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices)
+std::shared_ptr<Mesh> Mesh::Create(std::string name, std::vector<Vertex> vertices,
+                                   std::vector<std::uint32_t> indices)
 {
-    return Create(std::move(name), std::move(vertices), std::vector<std::vector<std::uint32_t>>{std::move(indices)});
+    return Create(std::move(name), std::move(vertices),
+                  std::vector<std::vector<std::uint32_t>>{std::move(indices)});
 }
 
 std::shared_ptr<Mesh> Mesh::Create(std::string name, std::vector<Vertex> vertices,
@@ -98,8 +100,8 @@ void Mesh::Upload() const
     }
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexData.size() * sizeof(Vertex)), vertexData.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertexData.size() * sizeof(Vertex)),
+                 vertexData.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indexData.size() * sizeof(std::uint32_t)),
                  indexData.data(), GL_STATIC_DRAW);
@@ -110,11 +112,14 @@ void Mesh::Upload() const
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offsetof(Vertex, uv2)));
+    glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv2)));
     if (skinData.empty()) {
         // A rigid mesh reads the attributes' constant values: joint 0 at weight 0, which the skinning
         // shader treats as no skin.
@@ -123,8 +128,8 @@ void Mesh::Upload() const
         glVertexAttrib4f(6, 0.0f, 0.0f, 0.0f, 0.0f);
     } else {
         glBindBuffer(GL_ARRAY_BUFFER, skinBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skinData.size() * sizeof(VertexSkin)), skinData.data(),
-                     GL_STATIC_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(skinData.size() * sizeof(VertexSkin)),
+                     skinData.data(), GL_STATIC_DRAW);
         glEnableVertexAttribArray(5);
         glVertexAttribPointer(5, 4, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(VertexSkin),
                               reinterpret_cast<const void*>(offsetof(VertexSkin, joints)));
@@ -146,7 +151,8 @@ void Mesh::Draw(std::size_t submesh) const
         glBindVertexArray(vertexArray);
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(parts[submesh].count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<std::size_t>(parts[submesh].first) * sizeof(std::uint32_t)));
+                   reinterpret_cast<const void*>(static_cast<std::size_t>(parts[submesh].first) *
+                                                 sizeof(std::uint32_t)));
 }
 
 } // namespace engine

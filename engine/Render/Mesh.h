@@ -35,7 +35,8 @@ public:
     };
 
     // One submesh over all indices. Indices that point past the vertices are dropped with their triangle.
-    static std::shared_ptr<Mesh> Create(std::string name, std::vector<Vertex> vertices, std::vector<std::uint32_t> indices);
+    static std::shared_ptr<Mesh> Create(std::string name, std::vector<Vertex> vertices,
+                                        std::vector<std::uint32_t> indices);
     // Several submeshes, one index list each.
     static std::shared_ptr<Mesh> Create(std::string name, std::vector<Vertex> vertices,
                                         const std::vector<std::vector<std::uint32_t>>& submeshIndices);
@@ -67,7 +68,10 @@ public:
     void Draw(std::size_t submesh) const;
 
 private:
-    Mesh(std::string name, std::vector<Vertex> vertices) : meshName(std::move(name)), vertexData(std::move(vertices)) {}
+    Mesh(std::string name, std::vector<Vertex> vertices)
+        : meshName(std::move(name)), vertexData(std::move(vertices))
+    {
+    }
     void AddSubmesh(const std::vector<std::uint32_t>& indices);
     void Upload() const;
 

@@ -27,7 +27,10 @@ struct Builder {
     {
         indices.insert(indices.end(), {a, b, c, a, c, d});
     }
-    std::shared_ptr<Mesh> Build(const char* name) { return Mesh::Create(name, std::move(vertices), std::move(indices)); }
+    std::shared_ptr<Mesh> Build(const char* name)
+    {
+        return Mesh::Create(name, std::move(vertices), std::move(indices));
+    }
 };
 
 // One point of a profile revolved about y: its distance from the axis, its height, its normal in the
@@ -69,7 +72,8 @@ void Cap(Builder& builder, float radius, float y, bool top, int segments)
     const Vector2 normal{0.0f, top ? 1.0f : -1.0f};
     const ProfilePoint centre{0.0f, y, normal, 0.5f};
     const ProfilePoint rim{radius, y, normal, top ? 1.0f : 0.0f};
-    Lathe(builder, top ? std::vector<ProfilePoint>{rim, centre} : std::vector<ProfilePoint>{centre, rim}, segments);
+    Lathe(builder, top ? std::vector<ProfilePoint>{rim, centre} : std::vector<ProfilePoint>{centre, rim},
+          segments);
 }
 
 // A quarter circle of the profile from angle `from` to `to` (radians, 0 at the equator, up positive)
@@ -88,7 +92,8 @@ void Arc(std::vector<ProfilePoint>& profile, float radius, float centreY, float 
 // One face of a box divided along its two axes at the given fractions (-1..1). The mapping moves each
 // grid point to its place on the surface.
 template <typename Place>
-void Face(Builder& builder, Vector3 normal, Vector3 u, Vector3 v, const std::vector<float>& samples, Place place)
+void Face(Builder& builder, Vector3 normal, Vector3 u, Vector3 v, const std::vector<float>& samples,
+          Place place)
 {
     const auto first = static_cast<std::uint32_t>(builder.vertices.size());
     const auto count = static_cast<std::uint32_t>(samples.size());
@@ -129,13 +134,27 @@ std::shared_ptr<Mesh> PrimitiveMesh::Get(PrimitiveType type)
         return mesh;
     }
     switch (type) {
-    case PrimitiveType::Box: mesh = Box(Vector3(1.0f)); break;
-    case PrimitiveType::Sphere: mesh = Sphere(0.5f); break;
-    case PrimitiveType::Capsule: mesh = Capsule(0.5f, 2.0f); break;
-    case PrimitiveType::Cylinder: mesh = Cylinder(0.5f, 2.0f); break;
-    case PrimitiveType::Cone: mesh = Cone(0.5f, 1.0f); break;
-    case PrimitiveType::Plane: mesh = Plane(Vector2(1.0f)); break;
-    case PrimitiveType::RoundedBox: mesh = RoundedBox(Vector3(1.0f), 0.2f); break;
+    case PrimitiveType::Box:
+        mesh = Box(Vector3(1.0f));
+        break;
+    case PrimitiveType::Sphere:
+        mesh = Sphere(0.5f);
+        break;
+    case PrimitiveType::Capsule:
+        mesh = Capsule(0.5f, 2.0f);
+        break;
+    case PrimitiveType::Cylinder:
+        mesh = Cylinder(0.5f, 2.0f);
+        break;
+    case PrimitiveType::Cone:
+        mesh = Cone(0.5f, 1.0f);
+        break;
+    case PrimitiveType::Plane:
+        mesh = Plane(Vector2(1.0f));
+        break;
+    case PrimitiveType::RoundedBox:
+        mesh = RoundedBox(Vector3(1.0f), 0.2f);
+        break;
     }
     return mesh;
 }
@@ -145,10 +164,11 @@ std::shared_ptr<Mesh> PrimitiveMesh::Box(Vector3 size)
     Builder builder;
     const Vector3 half = glm::abs(size) * 0.5f;
     for (const auto& [normal, u, v] : Faces) {
-        Face(builder, normal, u, v, {-1.0f, 1.0f}, [&](Vector3 onCube, Vector3 faceNormal, Vector3& position, Vector3& n) {
-            position = onCube * half;
-            n = faceNormal;
-        });
+        Face(builder, normal, u, v, {-1.0f, 1.0f},
+             [&](Vector3 onCube, Vector3 faceNormal, Vector3& position, Vector3& n) {
+                 position = onCube * half;
+                 n = faceNormal;
+             });
     }
     return builder.Build("Box");
 }
@@ -231,15 +251,16 @@ std::shared_ptr<Mesh> PrimitiveMesh::RoundedBox(Vector3 size, float radius, int 
         samples.push_back(1.0f - band * static_cast<float>(k) / static_cast<float>(count));
     }
     for (const auto& [normal, u, v] : Faces) {
-        Face(builder, normal, u, v, samples, [&](Vector3 onCube, Vector3 faceNormal, Vector3& position, Vector3& n) {
-            // A point of the box surface moves onto the inner box grown by the radius.
-            const Vector3 scaled = onCube * half;
-            const Vector3 q = glm::clamp(scaled, -inner, inner);
-            const Vector3 offset = scaled - q;
-            const float length = glm::length(offset);
-            n = length > 1e-6f ? offset / length : faceNormal;
-            position = q + n * r;
-        });
+        Face(builder, normal, u, v, samples,
+             [&](Vector3 onCube, Vector3 faceNormal, Vector3& position, Vector3& n) {
+                 // A point of the box surface moves onto the inner box grown by the radius.
+                 const Vector3 scaled = onCube * half;
+                 const Vector3 q = glm::clamp(scaled, -inner, inner);
+                 const Vector3 offset = scaled - q;
+                 const float length = glm::length(offset);
+                 n = length > 1e-6f ? offset / length : faceNormal;
+                 position = q + n * r;
+             });
     }
     return builder.Build("RoundedBox");
 }

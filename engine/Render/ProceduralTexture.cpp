@@ -33,21 +33,28 @@ std::shared_ptr<Texture> ProceduralTexture::Solid(std::string name, Color color,
     return Painted(std::move(name), width, height, [&](int, int, Vector2) { return color; });
 }
 
-std::shared_ptr<Texture> ProceduralTexture::Gradient(std::string name, Color from, Color to, int width, int height,
-                                                     GradientDirection direction)
+std::shared_ptr<Texture> ProceduralTexture::Gradient(std::string name, Color from, Color to, int width,
+                                                     int height, GradientDirection direction)
 {
     return Painted(std::move(name), width, height, [&](int, int, Vector2 uv) {
         float t = 0.0f;
         switch (direction) {
-        case GradientDirection::Horizontal: t = uv.x; break;
-        case GradientDirection::Vertical: t = uv.y; break;
-        case GradientDirection::Radial: t = std::min(1.0f, glm::length(uv - Vector2(0.5f)) * 2.0f); break;
+        case GradientDirection::Horizontal:
+            t = uv.x;
+            break;
+        case GradientDirection::Vertical:
+            t = uv.y;
+            break;
+        case GradientDirection::Radial:
+            t = std::min(1.0f, glm::length(uv - Vector2(0.5f)) * 2.0f);
+            break;
         }
         return Lerp(from, to, t);
     });
 }
 
-std::shared_ptr<Texture> ProceduralTexture::Checker(std::string name, Color first, Color second, int size, int cells)
+std::shared_ptr<Texture> ProceduralTexture::Checker(std::string name, Color first, Color second, int size,
+                                                    int cells)
 {
     const int cellCount = std::max(1, cells);
     return Painted(std::move(name), size, size, [&](int, int, Vector2 uv) {
@@ -57,7 +64,8 @@ std::shared_ptr<Texture> ProceduralTexture::Checker(std::string name, Color firs
     });
 }
 
-std::shared_ptr<Texture> ProceduralTexture::Stripes(std::string name, Color first, Color second, int size, int stripes)
+std::shared_ptr<Texture> ProceduralTexture::Stripes(std::string name, Color first, Color second, int size,
+                                                    int stripes)
 {
     const int count = std::max(1, stripes);
     return Painted(std::move(name), size, size, [&](int, int, Vector2 uv) {
@@ -69,17 +77,20 @@ std::shared_ptr<Texture> ProceduralTexture::Disc(std::string name, Color color, 
 {
     const float radius = static_cast<float>(std::max(1, size)) * 0.5f;
     return Painted(std::move(name), size, size, [&](int x, int y, Vector2) {
-        const float distance = std::hypot(static_cast<float>(x) + 0.5f - radius, static_cast<float>(y) + 0.5f - radius);
+        const float distance =
+            std::hypot(static_cast<float>(x) + 0.5f - radius, static_cast<float>(y) + 0.5f - radius);
         Color painted = color;
         painted.a *= std::clamp(radius - distance, 0.0f, 1.0f);
         return painted;
     });
 }
 
-std::shared_ptr<Texture> ProceduralTexture::MaskRect(std::string name, Vector2 hiddenMin, Vector2 hiddenMax, int size)
+std::shared_ptr<Texture> ProceduralTexture::MaskRect(std::string name, Vector2 hiddenMin, Vector2 hiddenMax,
+                                                     int size)
 {
     auto mask = Painted(std::move(name), size, size, [&](int, int, Vector2 uv) {
-        const bool hidden = uv.x >= hiddenMin.x && uv.x <= hiddenMax.x && uv.y >= hiddenMin.y && uv.y <= hiddenMax.y;
+        const bool hidden =
+            uv.x >= hiddenMin.x && uv.x <= hiddenMax.x && uv.y >= hiddenMin.y && uv.y <= hiddenMax.y;
         return hidden ? Color{1, 1, 1, 0} : Color::White();
     });
     mask->filter(TextureFilter::Point); // a mask edge stays sharp

@@ -22,12 +22,14 @@ public:
                                              GradientDirection direction);
     static std::shared_ptr<Texture> Checker(std::string name, Color first, Color second, int size, int cells);
     // Vertical stripes, `stripes` of them across the width, alternating the two colours.
-    static std::shared_ptr<Texture> Stripes(std::string name, Color first, Color second, int size, int stripes);
+    static std::shared_ptr<Texture> Stripes(std::string name, Color first, Color second, int size,
+                                            int stripes);
     // A filled disc (an icon, a blob shadow, a particle) with a soft one-pixel edge on transparent.
     static std::shared_ptr<Texture> Disc(std::string name, Color color, int size);
     // A mask: opaque white everywhere except the rectangle of texture coordinates from min to max,
     // which is transparent, so a masked material hides that part of its mesh.
-    static std::shared_ptr<Texture> MaskRect(std::string name, Vector2 hiddenMin, Vector2 hiddenMax, int size);
+    static std::shared_ptr<Texture> MaskRect(std::string name, Vector2 hiddenMin, Vector2 hiddenMax,
+                                             int size);
     // The shared 1x1 white texture: what an unset texture property samples.
     static const std::shared_ptr<Texture>& White();
 };

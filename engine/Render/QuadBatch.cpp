@@ -29,7 +29,8 @@ void QuadBatch::Add(const std::shared_ptr<Texture>& texture, const std::array<Ve
     }
     const Vector4 rgba{color.r, color.g, color.b, color.a};
     for (int index : {0, 1, 2, 0, 2, 3}) {
-        vertices.push_back({corners[static_cast<std::size_t>(index)], uvs[static_cast<std::size_t>(index)], rgba});
+        vertices.push_back(
+            {corners[static_cast<std::size_t>(index)], uvs[static_cast<std::size_t>(index)], rgba});
     }
     runs.back().count += 6;
 }
@@ -59,8 +60,8 @@ void QuadBatch::Flush(const Matrix4& viewProjection)
         }
         glBindVertexArray(vertexArray);
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)),
+                     vertices.data(), GL_STREAM_DRAW);
         shader->Set("uViewProjection", viewProjection);
         shader->Set("uTexture", 0);
         for (const Run& run : runs) {

@@ -11,8 +11,7 @@ namespace engine {
 // The live components of one kind that the renderer draws (cameras, mesh renderers, lights, emitters),
 // in the order they became live. A component adds itself in OnEnable and removes itself in OnDisable,
 // so the renderer never walks the whole scene; entries are handles, so a missed removal reads as empty.
-template <typename T>
-class RenderRegistry {
+template <typename T> class RenderRegistry {
 public:
     static void Add(T* component) { Entries().push_back(Handle<T>(component)); }
     static void Remove(T* component)

@@ -53,13 +53,16 @@ void RenderTestScene::Build()
     lamp->range(5);
 
     auto* floor = Solid("Floor", PrimitiveMesh::Plane({10, 10}, 4), {0, 0, 0}, Color::White());
-    floor->material()->mainTexture(ProceduralTexture::Checker("floor", {0.9f, 0.85f, 0.75f, 1}, {0.7f, 0.6f, 0.5f, 1}, 64, 8));
+    floor->material()->mainTexture(
+        ProceduralTexture::Checker("floor", {0.9f, 0.85f, 0.75f, 1}, {0.7f, 0.6f, 0.5f, 1}, 64, 8));
     floor->castShadows(false);
     auto* wall = Solid("Wall", PrimitiveMesh::Box({10, 4, 0.2f}), {0, 2, 5}, Color::White());
-    wall->material()->mainTexture(ProceduralTexture::Stripes("wall", {0.95f, 0.9f, 0.8f, 1}, {0.85f, 0.8f, 0.9f, 1}, 64, 8));
+    wall->material()->mainTexture(
+        ProceduralTexture::Stripes("wall", {0.95f, 0.9f, 0.8f, 1}, {0.85f, 0.8f, 0.9f, 1}, 64, 8));
 
     Solid("Box", PrimitiveMesh::Get(PrimitiveType::Box), {-2, 0.5f, -1}, {0.9f, 0.2f, 0.2f, 1});
-    Solid("RoundedBox", PrimitiveMesh::Get(PrimitiveType::RoundedBox), {2.5f, 0.5f, 2}, {0.3f, 0.5f, 0.9f, 1});
+    Solid("RoundedBox", PrimitiveMesh::Get(PrimitiveType::RoundedBox), {2.5f, 0.5f, 2},
+          {0.3f, 0.5f, 0.9f, 1});
     Solid("Cylinder", PrimitiveMesh::Cylinder(0.4f, 1.2f), {-3, 0.6f, 2.5f}, {0.9f, 0.8f, 0.2f, 1});
     Solid("Cone", PrimitiveMesh::Get(PrimitiveType::Cone), {3, 0.5f, -2}, {0.2f, 0.8f, 0.4f, 1});
     Solid("Capsule", PrimitiveMesh::Capsule(0.35f, 1.4f), {0.5f, 0.7f, 2.5f}, {0.8f, 0.5f, 0.9f, 1});
@@ -67,7 +70,9 @@ void RenderTestScene::Build()
     // The pet stand-in: a sphere of the body shader, its chest mask hiding the upper half of its skin.
     auto* pet = Solid("Pet", PrimitiveMesh::Sphere(0.8f), {0.5f, 0.8f, -0.5f}, Color::White());
     pet->sharedMaterial(std::make_shared<Material>("pet_body", Shader::Find("Character")));
-    pet->material()->SetTexture("_Base_Color", ProceduralTexture::Gradient("skin", {1, 0.8f, 0.4f, 1}, {1, 0.5f, 0.3f, 1}, 32, 32, GradientDirection::Vertical));
+    pet->material()->SetTexture("_Base_Color",
+                                ProceduralTexture::Gradient("skin", {1, 0.8f, 0.4f, 1}, {1, 0.5f, 0.3f, 1},
+                                                            32, 32, GradientDirection::Vertical));
     pet->material()->SetTexture("_Chest_Alpha", ProceduralTexture::MaskRect("chest", {0, 0.6f}, {1, 1}, 32));
 
     GameObject* sparksObject = GameObject::Create("Sparks");

@@ -33,7 +33,8 @@ unsigned int Compile(GLenum stage, const std::string& source, std::string& error
 
 std::shared_ptr<Shader> Shader::Create(std::string name, std::string vertexSource, std::string fragmentSource)
 {
-    return std::shared_ptr<Shader>(new Shader(std::move(name), std::move(vertexSource), std::move(fragmentSource)));
+    return std::shared_ptr<Shader>(
+        new Shader(std::move(name), std::move(vertexSource), std::move(fragmentSource)));
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name)
@@ -99,7 +100,8 @@ bool Shader::Build() const
         char uniformName[128] = {};
         GLint size = 0;
         GLenum type = 0;
-        glGetActiveUniform(program, static_cast<GLuint>(i), sizeof(uniformName), nullptr, &size, &type, uniformName);
+        glGetActiveUniform(program, static_cast<GLuint>(i), sizeof(uniformName), nullptr, &size, &type,
+                           uniformName);
         if (uniformName[0] != '_') {
             continue;
         }

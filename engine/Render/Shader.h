@@ -25,7 +25,8 @@ public:
         int location;
     };
 
-    static std::shared_ptr<Shader> Create(std::string name, std::string vertexSource, std::string fragmentSource);
+    static std::shared_ptr<Shader> Create(std::string name, std::string vertexSource,
+                                          std::string fragmentSource);
     // A built-in shader: "Standard" (lit; _Color, _MainTex), "Character" (lit; _Color, _Base_Color and the
     // alpha masks _Chest_Alpha and _Legs_Alpha that hide the body where their alpha is below one half),
     // "Unlit" (_Color, _MainTex). Unknown names give null.
@@ -56,7 +57,9 @@ public:
 
 private:
     Shader(std::string name, std::string vertex, std::string fragment)
-        : shaderName(std::move(name)), vertexSource(std::move(vertex)), fragmentSource(std::move(fragment)) {}
+        : shaderName(std::move(name)), vertexSource(std::move(vertex)), fragmentSource(std::move(fragment))
+    {
+    }
     bool Build() const;
 
     std::string shaderName;

@@ -25,7 +25,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Vector4
     const float y0 = std::clamp(pixels.y, 0.0f, h);
     const float x1 = std::clamp(pixels.x + pixels.z, x0, w);
     const float y1 = std::clamp(pixels.y + pixels.w, y0, h);
-    return std::shared_ptr<Sprite>(new Sprite(std::move(texture), {x0 / w, y0 / h, x1 / w, y1 / h}, {x1 - x0, y1 - y0}));
+    return std::shared_ptr<Sprite>(
+        new Sprite(std::move(texture), {x0 / w, y0 / h, x1 / w, y1 / h}, {x1 - x0, y1 - y0}));
 }
 
 Result<std::shared_ptr<Sprite>> Sprite::Load(const std::filesystem::path& path)

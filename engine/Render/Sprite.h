@@ -30,7 +30,9 @@ public:
 
 private:
     Sprite(std::shared_ptr<Texture> texture, Vector4 uv, Vector2 size)
-        : image(std::move(texture)), coordinates(uv), extent(size) {}
+        : image(std::move(texture)), coordinates(uv), extent(size)
+    {
+    }
 
     std::shared_ptr<Texture> image;
     Vector4 coordinates;

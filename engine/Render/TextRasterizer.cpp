@@ -60,7 +60,8 @@ std::vector<std::string> TextRasterizer::BreakLines(const std::string& text, con
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        Wrap(font, text.substr(start, end == std::string::npos ? std::string::npos : end - start), layout.maxWidth, lines);
+        Wrap(font, text.substr(start, end == std::string::npos ? std::string::npos : end - start),
+             layout.maxWidth, lines);
         if (end == std::string::npos) {
             break;
         }
@@ -80,7 +81,8 @@ Vector2 TextRasterizer::Measure(const std::string& text, const TextLayout& layou
     for (const std::string& line : lines) {
         width = std::max(width, Width(font, line));
     }
-    return {static_cast<float>(width), static_cast<float>(TTF_FontLineSkip(font) * static_cast<int>(lines.size()))};
+    return {static_cast<float>(width),
+            static_cast<float>(TTF_FontLineSkip(font) * static_cast<int>(lines.size()))};
 }
 
 Bitmap TextRasterizer::Rasterize(const std::string& text, const TextLayout& layout)

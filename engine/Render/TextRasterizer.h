@@ -26,13 +26,13 @@ struct TextLayout {
     friend auto operator<=>(const TextLayout&, const TextLayout&) = default;
 };
 
-// Turns UTF-8 text into white pixels whose alpha is the glyph coverage (tinted when drawn), and keeps the textures
-// of texts drawn recently so that an unchanged label costs nothing per frame.
+// Turns UTF-8 text into white pixels whose alpha is the glyph coverage (tinted when drawn), and keeps the
+// textures of texts drawn recently so that an unchanged label costs nothing per frame.
 class TextRasterizer {
 public:
     struct Rendered {
         std::shared_ptr<Texture> texture; // null for empty text or a font that does not open
-        Vector2 size{0.0f};                // pixels
+        Vector2 size{0.0f};               // pixels
     };
 
     // The lines the text breaks into under layout, and the size it takes, without drawing it.

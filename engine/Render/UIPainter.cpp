@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Render/UIPainter.h"
 
-
 #include "engine/Platform/Screen.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/QuadBatch.h"
@@ -69,16 +68,18 @@ Vector2 SpriteUv(Vector4 uv, float u, float v)
 }
 
 // The part of the rectangle from..to (fractions), showing the texture's uvFrom..uvTo.
-void AddQuad(QuadBatch& batch, const std::shared_ptr<Texture>& texture, const Frame& frame, Vector2 from, Vector2 to,
-             Vector2 uvFrom, Vector2 uvTo, Color color)
+void AddQuad(QuadBatch& batch, const std::shared_ptr<Texture>& texture, const Frame& frame, Vector2 from,
+             Vector2 to, Vector2 uvFrom, Vector2 uvTo, Color color)
 {
-    batch.Add(texture, {frame.At(from.x, from.y), frame.At(to.x, from.y), frame.At(to.x, to.y), frame.At(from.x, to.y)},
-              {uvFrom, Vector2(uvTo.x, uvFrom.y), uvTo, Vector2(uvFrom.x, uvTo.y)}, color);
+    batch.Add(
+        texture,
+        {frame.At(from.x, from.y), frame.At(to.x, from.y), frame.At(to.x, to.y), frame.At(from.x, to.y)},
+        {uvFrom, Vector2(uvTo.x, uvFrom.y), uvTo, Vector2(uvFrom.x, uvTo.y)}, color);
 }
 
 // The same part of the rectangle and of the sprite: what a fill cuts away of both.
-void AddPart(QuadBatch& batch, const std::shared_ptr<Texture>& texture, const Frame& frame, Vector4 uv, Vector2 from,
-             Vector2 to, Color color)
+void AddPart(QuadBatch& batch, const std::shared_ptr<Texture>& texture, const Frame& frame, Vector4 uv,
+             Vector2 from, Vector2 to, Color color)
 {
     AddQuad(batch, texture, frame, from, to, SpriteUv(uv, from.x, from.y), SpriteUv(uv, to.x, to.y), color);
 }
@@ -92,8 +93,8 @@ Vector2 EdgePoint(float angle)
     return Vector2(0.5f) + direction * reach;
 }
 
-void AddRadial(QuadBatch& batch, const std::shared_ptr<Texture>& texture, const Frame& frame, Vector4 uv, float amount,
-               int origin, Color color)
+void AddRadial(QuadBatch& batch, const std::shared_ptr<Texture>& texture, const Frame& frame, Vector4 uv,
+               float amount, int origin, Color color)
 {
     constexpr float Tau = 2.0f * std::numbers::pi_v<float>;
     const float start = static_cast<float>(std::clamp(origin, 0, 3)) * Tau / 4.0f; // top, right, bottom, left
@@ -105,8 +106,10 @@ void AddRadial(QuadBatch& batch, const std::shared_ptr<Texture>& texture, const 
         const Vector2 a = EdgePoint(start + sweep * static_cast<float>(i) / static_cast<float>(pieces));
         const Vector2 b = EdgePoint(start + sweep * static_cast<float>(i + 1) / static_cast<float>(pieces));
         // A triangle as a quad with its last corner doubled.
-        batch.Add(texture, {frame.At(centre.x, centre.y), frame.At(a.x, a.y), frame.At(b.x, b.y), frame.At(b.x, b.y)},
-                  {SpriteUv(uv, centre.x, centre.y), SpriteUv(uv, a.x, a.y), SpriteUv(uv, b.x, b.y), SpriteUv(uv, b.x, b.y)},
+        batch.Add(texture,
+                  {frame.At(centre.x, centre.y), frame.At(a.x, a.y), frame.At(b.x, b.y), frame.At(b.x, b.y)},
+                  {SpriteUv(uv, centre.x, centre.y), SpriteUv(uv, a.x, a.y), SpriteUv(uv, b.x, b.y),
+                   SpriteUv(uv, b.x, b.y)},
                   color);
     }
 }
@@ -116,7 +119,8 @@ void DrawImage(QuadBatch& batch, const Image& image, Frame frame)
     const std::shared_ptr<Sprite> sprite = SpriteLibrary::Get(image.sprite());
     const std::shared_ptr<Texture> texture = sprite ? sprite->texture() : nullptr;
     const Vector4 uv = sprite ? sprite->uv() : Vector4(0, 0, 1, 1);
-    if (image.preserveAspect() && sprite && sprite->size().x > 0.0f && sprite->size().y > 0.0f && frame.local.height > 0.0f) {
+    if (image.preserveAspect() && sprite && sprite->size().x > 0.0f && sprite->size().y > 0.0f &&
+        frame.local.height > 0.0f) {
         const float want = sprite->size().x / sprite->size().y;
         const float have = frame.local.width / frame.local.height;
         // Shrink one side about the centre so the sprite keeps its proportions.
@@ -154,17 +158,21 @@ void DrawImage(QuadBatch& batch, const Image& image, Frame frame)
             AddPart(batch, texture, frame, uv, {0, 0}, {1, amount}, color);
         }
         break;
-    case FillMethod::Radial360: AddRadial(batch, texture, frame, uv, amount, image.fillOrigin(), color); break;
+    case FillMethod::Radial360:
+        AddRadial(batch, texture, frame, uv, amount, image.fillOrigin(), color);
+        break;
     }
 }
 
 TextStyle StyleOf(FontStyle style)
 {
-    return {HasStyle(style, FontStyle::Bold), HasStyle(style, FontStyle::Italic), HasStyle(style, FontStyle::Underline)};
+    return {HasStyle(style, FontStyle::Bold), HasStyle(style, FontStyle::Italic),
+            HasStyle(style, FontStyle::Underline)};
 }
 
 // pixelsPerUnit: how many screen pixels one canvas unit covers, so text is drawn at the size it shows.
-void DrawText(QuadBatch& batch, TextRasterizer& cache, const Text& text, const Frame& frame, float pixelsPerUnit)
+void DrawText(QuadBatch& batch, TextRasterizer& cache, const Text& text, const Frame& frame,
+              float pixelsPerUnit)
 {
     const std::string shown = text.displayText();
     const int fontSize = text.FittedFontSize({frame.local.width, frame.local.height});
@@ -173,7 +181,8 @@ void DrawText(QuadBatch& batch, TextRasterizer& cache, const Text& text, const F
     }
     TextLayout layout;
     layout.family = text.font();
-    layout.pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelsPerUnit)));
+    layout.pixelSize =
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * pixelsPerUnit)));
     layout.style = StyleOf(text.fontStyle());
     layout.maxWidth = text.wrapping() ? static_cast<int>(std::floor(frame.local.width * pixelsPerUnit)) : 0;
     const Vector2 fraction = AlignmentFraction(text.alignment());
@@ -195,8 +204,8 @@ void DrawText(QuadBatch& batch, TextRasterizer& cache, const Text& text, const F
         bottom = 0.0f;
         height = 1.0f;
     }
-    AddQuad(batch, rendered.texture, frame, {left, bottom}, {left + width, bottom + height}, {0.0f, uvBottom}, {1.0f, 1.0f},
-            Faded(text));
+    AddQuad(batch, rendered.texture, frame, {left, bottom}, {left + width, bottom + height}, {0.0f, uvBottom},
+            {1.0f, 1.0f}, Faded(text));
 }
 
 bool CoversScreen(const Graphic& graphic, Vector2 screen)
@@ -208,7 +217,8 @@ bool CoversScreen(const Graphic& graphic, Vector2 screen)
         return false;
     }
     const Rect area = image->rectTransform()->worldRect();
-    return area.x <= 0.0f && area.y <= 0.0f && area.x + area.width >= screen.x && area.y + area.height >= screen.y;
+    return area.x <= 0.0f && area.y <= 0.0f && area.x + area.width >= screen.x &&
+           area.y + area.height >= screen.y;
 }
 
 // What shows of a canvas: its graphics in drawing order without those that draw nothing (a closed
@@ -232,8 +242,8 @@ std::vector<Graphic*> ShownGraphics(const Canvas& canvas, std::optional<Vector2>
 
 } // namespace
 
-void UIPainter::DrawCanvas(const Canvas& canvas, const Matrix4& viewProjection, float pixelsPerUnit, bool clip,
-                           std::optional<Vector2> screen)
+void UIPainter::DrawCanvas(const Canvas& canvas, const Matrix4& viewProjection, float pixelsPerUnit,
+                           bool clip, std::optional<Vector2> screen)
 {
     std::optional<Rect> scissor;
     for (Graphic* graphic : ShownGraphics(canvas, screen)) {
@@ -250,7 +260,8 @@ void UIPainter::DrawCanvas(const Canvas& canvas, const Matrix4& viewProjection, 
                     glEnable(GL_SCISSOR_TEST);
                     glScissor(Screen::origin().x + static_cast<int>(std::floor(scissor->x)),
                               Screen::origin().y + static_cast<int>(std::floor(scissor->y)),
-                              static_cast<int>(std::ceil(scissor->width)), static_cast<int>(std::ceil(scissor->height)));
+                              static_cast<int>(std::ceil(scissor->width)),
+                              static_cast<int>(std::ceil(scissor->height)));
                 } else {
                     glDisable(GL_SCISSOR_TEST);
                 }
@@ -291,7 +302,8 @@ bool UIPainter::ScreenCovered(int width, int height) const
 void UIPainter::DrawScreenSpace(int width, int height)
 {
     // Screen canvases live in screen pixels, origin bottom-left, y up.
-    const Matrix4 projection = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f);
+    const Matrix4 projection =
+        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1000.0f, 1000.0f);
     const Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
     std::vector<Canvas*> canvases;
     for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {

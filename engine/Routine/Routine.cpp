@@ -9,7 +9,9 @@
 
 namespace engine {
 
-Routine::Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, nullptr)) {}
+Routine::Routine(Routine&& other) noexcept : handle(std::exchange(other.handle, nullptr))
+{
+}
 
 Routine& Routine::operator=(Routine&& other) noexcept
 {

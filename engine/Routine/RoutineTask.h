@@ -20,7 +20,7 @@ struct RoutineTask {
     std::uint64_t id = 0;
     Handle<Component> owner;
     std::uint32_t ownerDeactivations = 0; // the owner object's count when the routine started
-    Routine::Handle root; // destroyed by the scheduler, taking any awaited routine with it
+    Routine::Handle root;                 // destroyed by the scheduler, taking any awaited routine with it
     Routine::Handle current;
     Wait wait = Wait::None;
     std::uint64_t suspendedInFrame = 0; // never resumed in this frame

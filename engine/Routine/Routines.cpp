@@ -213,7 +213,9 @@ void Routines::Sweep()
     }
 }
 
-RoutineHandle::RoutineHandle(RoutineHandle&& other) noexcept : routineId(std::exchange(other.routineId, 0)) {}
+RoutineHandle::RoutineHandle(RoutineHandle&& other) noexcept : routineId(std::exchange(other.routineId, 0))
+{
+}
 
 RoutineHandle& RoutineHandle::operator=(RoutineHandle&& other) noexcept
 {

@@ -65,8 +65,9 @@ std::string DeviceIdentifier::Digest(KeyValueStore& store)
     static constexpr std::string_view purpose = "pibo.device.name";
     const std::string identifier = Get(store);
     std::array<unsigned char, 16> digest{};
-    crypto_generichash(digest.data(), digest.size(), reinterpret_cast<const unsigned char*>(identifier.data()),
-                       identifier.size(), reinterpret_cast<const unsigned char*>(purpose.data()), purpose.size());
+    crypto_generichash(digest.data(), digest.size(),
+                       reinterpret_cast<const unsigned char*>(identifier.data()), identifier.size(),
+                       reinterpret_cast<const unsigned char*>(purpose.data()), purpose.size());
     std::array<char, 33> hex{};
     sodium_bin2hex(hex.data(), hex.size(), digest.data(), digest.size());
     return std::string(hex.data(), 32);

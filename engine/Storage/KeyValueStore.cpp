@@ -33,8 +33,8 @@ private:
 // An empty string_view may carry a null pointer, which SQLite would store as NULL instead of "".
 void BindText(sqlite3_stmt* statement, int index, std::string_view text)
 {
-    sqlite3_bind_text(statement, index, text.data() != nullptr ? text.data() : "", static_cast<int>(text.size()),
-                      SQLITE_TRANSIENT);
+    sqlite3_bind_text(statement, index, text.data() != nullptr ? text.data() : "",
+                      static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
 void BindKey(sqlite3_stmt* statement, std::string_view key)
@@ -66,8 +66,8 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::Open(const std::filesystem
         std::error_code error;
         std::filesystem::path companion = file.string() + suffix;
         if (std::filesystem::exists(companion, error)) {
-            std::filesystem::permissions(companion, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                         error);
+            std::filesystem::permissions(
+                companion, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
         }
     }
     sqlite3* db = nullptr;
@@ -149,15 +149,17 @@ int KeyValueStore::GetInt(std::string_view key, int defaultValue) const
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const
 {
-    return Get(key, SQLITE_FLOAT, defaultValue,
-               [](sqlite3_stmt* statement) { return static_cast<float>(sqlite3_column_double(statement, 0)); });
+    return Get(key, SQLITE_FLOAT, defaultValue, [](sqlite3_stmt* statement) {
+        return static_cast<float>(sqlite3_column_double(statement, 0));
+    });
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string defaultValue) const
 {
     return Get(key, SQLITE_TEXT, std::move(defaultValue), [](sqlite3_stmt* statement) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        return std::string(text != nullptr ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+        return std::string(text != nullptr ? text : "",
+                           static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
     });
 }
 

@@ -7,8 +7,7 @@ namespace engine {
 
 // Values a property tween can move between. t may leave [0, 1] (back and elastic easings); exactly 1
 // gives the end value bit for bit, so a finished tween never leaves a rounding error behind.
-template <typename V>
-V Interpolate(V from, V to, float t)
+template <typename V> V Interpolate(V from, V to, float t)
 {
     return t == 1.0f ? to : from + (to - from) * t;
 }

@@ -14,14 +14,14 @@ namespace engine {
 // Moves one property of a component, read and written through accessor functions, from its value when
 // the tween begins to an end value. Every named kind is one of these with its accessors chosen; any
 // float, Vector2, Vector3 or Color property of any component type can be tweened the same way.
-template <typename T, typename V>
-class PropertyTween : public Tween {
+template <typename T, typename V> class PropertyTween : public Tween {
 public:
     using Getter = std::function<V(T&)>;
     using Setter = std::function<void(T&, V)>;
 
     PropertyTween(Handle<T> target, Getter getter, Setter setter, V end)
-        : component(target), owner(target.get()), read(std::move(getter)), write(std::move(setter)), endValue(end)
+        : component(target), owner(target.get()), read(std::move(getter)), write(std::move(setter)),
+          endValue(end)
     {
     }
 

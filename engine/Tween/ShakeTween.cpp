@@ -55,7 +55,8 @@ bool ShakeTween::Begin()
         if (i > 0) {
             direction = NextDirection(direction, shake.randomness);
         }
-        float reach = shake.fadeOut ? static_cast<float>(count - 1 - i) / static_cast<float>(count - 1) : 1.0f;
+        float reach =
+            shake.fadeOut ? static_cast<float>(count - 1 - i) / static_cast<float>(count - 1) : 1.0f;
         points[static_cast<std::size_t>(i)] = direction * (shake.strength * reach);
     }
     return true;

@@ -17,10 +17,7 @@ class TweenTarget {
 public:
     TweenTarget() = default;
     TweenTarget(const Object* object) : key(object != nullptr ? object->objectId() : 0) {}
-    template <typename T>
-    TweenTarget(const Handle<T>& handle) : key(handle.id())
-    {
-    }
+    template <typename T> TweenTarget(const Handle<T>& handle) : key(handle.id()) {}
 
     std::uint64_t id() const { return key; }
 

@@ -43,7 +43,8 @@ void Tweens::JoinFramePhase()
 {
     // Joined on first use, so a program without tweens has no tween phase work at all. The quit hook
     // drops what is left before the scenes are torn down.
-    static Subscription update = Application::AddPhaseHook(FramePhase::Tweens, [] { Update(Time::deltaTime()); });
+    static Subscription update =
+        Application::AddPhaseHook(FramePhase::Tweens, [] { Update(Time::deltaTime()); });
     static Subscription quit = Application::AddQuitHook([] { Clear(); });
 }
 

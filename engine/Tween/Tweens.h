@@ -35,7 +35,8 @@ public:
     static TweenHandle MoveY(Handle<Transform> target, float to, float duration, Space space = Space::World);
     static TweenHandle MoveZ(Handle<Transform> target, float to, float duration, Space space = Space::World);
     // Euler angles in degrees, reached the shorter way round.
-    static TweenHandle Rotate(Handle<Transform> target, Vector3 degrees, float duration, Space space = Space::World);
+    static TweenHandle Rotate(Handle<Transform> target, Vector3 degrees, float duration,
+                              Space space = Space::World);
     static TweenHandle Scale(Handle<Transform> target, Vector3 to, float duration);
     static TweenHandle Scale(Handle<Transform> target, float to, float duration);
     static TweenHandle ShakePosition(Handle<Transform> target, ShakeTween::Settings settings);
@@ -43,7 +44,7 @@ public:
     // Any property of any component, through its getter and setter:
     //   Tweens::To(light, &Light::intensity, &Light::intensity, 2.0f, 0.5f)
     template <typename T, typename C, typename V>
-        requires std::is_base_of_v<C, T>
+    requires std::is_base_of_v<C, T>
     static TweenHandle To(T* target, V (C::*getter)() const, void (C::*setter)(V), std::type_identity_t<V> to,
                           float duration)
     {
@@ -51,13 +52,15 @@ public:
             target, [getter](T& component) { return (component.*getter)(); },
             [setter](T& component, V value) { (component.*setter)(value); }, to, duration);
     }
-    //   Tweens::To<Image, float>(image, [](Image& i) { return i.color().a; }, [](Image& i, float a) { ... }, 0, 1)
+    //   Tweens::To<Image, float>(image, [](Image& i) { return i.color().a; }, [](Image& i, float a) { ... },
+    //   0, 1)
     template <typename T, typename V>
     static TweenHandle To(T* target, std::type_identity_t<std::function<V(T&)>> getter,
                           std::type_identity_t<std::function<void(T&, V)>> setter, std::type_identity_t<V> to,
                           float duration)
     {
-        return Start(std::make_unique<PropertyTween<T, V>>(Handle<T>(target), std::move(getter), std::move(setter), to),
+        return Start(std::make_unique<PropertyTween<T, V>>(Handle<T>(target), std::move(getter),
+                                                           std::move(setter), to),
                      duration);
     }
     // An empty sequence; fill it with Append, Join, Insert and AppendInterval in the same call.

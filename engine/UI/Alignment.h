@@ -7,9 +7,15 @@ namespace engine {
 
 // Where content sits inside a box: text in its rectangle, a layout group's children in its area.
 enum class Alignment {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // The alignment as fractions of the box: x 0 left to 1 right, y 0 bottom to 1 top.

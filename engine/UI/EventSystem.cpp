@@ -102,7 +102,8 @@ void Move(PointerEventData& data)
         }
     }
     if (data.dragging && data.pointerDrag.get() != nullptr) {
-        ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(data); });
+        ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.get(),
+                                             [&](IDragHandler& h) { h.OnDrag(data); });
     }
 }
 
@@ -113,7 +114,8 @@ void Release(PointerEventData& data, bool cancelled)
     GameObject* hit = data.pointerCurrentRaycast.gameObject.get();
     if (!cancelled && data.eligibleForClick && press != nullptr &&
         ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit) == press) {
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     }
     if (data.dragging) {
         if (!cancelled) {
@@ -190,7 +192,8 @@ void EventSystem::Process()
             if (s.selected.get() != target) {
                 break;
             }
-            ExecuteEvents::Execute<ITextEditHandler>(target, [&](ITextEditHandler& h) { h.OnTextEdit(edit); });
+            ExecuteEvents::Execute<ITextEditHandler>(target,
+                                                     [&](ITextEditHandler& h) { h.OnTextEdit(edit); });
         }
     }
 }

@@ -23,7 +23,8 @@ void EventTrigger::Run(EventTriggerType type, PointerEventData& eventData)
 {
     std::vector<Entry> snapshot = entries;
     for (const Entry& entry : snapshot) {
-        bool present = std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == entry.id; });
+        bool present =
+            std::any_of(entries.begin(), entries.end(), [&](const Entry& e) { return e.id == entry.id; });
         if (entry.type == type && present) {
             entry.action(eventData);
         }

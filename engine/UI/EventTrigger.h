@@ -31,9 +31,15 @@ public:
     bool RemoveEntry(ListenerId entryId);
     int entryCount() const { return static_cast<int>(entries.size()); }
 
-    void OnPointerDown(PointerEventData& eventData) override { Run(EventTriggerType::PointerDown, eventData); }
+    void OnPointerDown(PointerEventData& eventData) override
+    {
+        Run(EventTriggerType::PointerDown, eventData);
+    }
     void OnPointerUp(PointerEventData& eventData) override { Run(EventTriggerType::PointerUp, eventData); }
-    void OnPointerClick(PointerEventData& eventData) override { Run(EventTriggerType::PointerClick, eventData); }
+    void OnPointerClick(PointerEventData& eventData) override
+    {
+        Run(EventTriggerType::PointerClick, eventData);
+    }
     void OnBeginDrag(PointerEventData& eventData) override { Run(EventTriggerType::BeginDrag, eventData); }
     void OnDrag(PointerEventData& eventData) override { Run(EventTriggerType::Drag, eventData); }
     void OnEndDrag(PointerEventData& eventData) override { Run(EventTriggerType::EndDrag, eventData); }

@@ -11,10 +11,10 @@ namespace engine {
 class ExecuteEvents {
 public:
     // The first object, from start up through its ancestors, with a live component implementing H.
-    template <typename H>
-    static GameObject* GetEventHandler(GameObject* start)
+    template <typename H> static GameObject* GetEventHandler(GameObject* start)
     {
-        for (Transform* node = start != nullptr ? start->transform() : nullptr; node != nullptr; node = node->parent()) {
+        for (Transform* node = start != nullptr ? start->transform() : nullptr; node != nullptr;
+             node = node->parent()) {
             if (HasHandler<H>(node->gameObject())) {
                 return node->gameObject();
             }
@@ -22,8 +22,7 @@ public:
         return nullptr;
     }
 
-    template <typename H>
-    static bool HasHandler(const GameObject* object)
+    template <typename H> static bool HasHandler(const GameObject* object)
     {
         for (Component* component : object->GetComponents<Component>()) {
             if (component->isActiveAndEnabled() && dynamic_cast<H*>(component) != nullptr) {
@@ -34,8 +33,7 @@ public:
     }
 
     // Calls call(handler) on each live component of object implementing H; false when there was none.
-    template <typename H, typename F>
-    static bool Execute(GameObject* object, F call)
+    template <typename H, typename F> static bool Execute(GameObject* object, F call)
     {
         if (object == nullptr) {
             return false;
@@ -52,8 +50,7 @@ public:
     }
 
     // Execute on GetEventHandler<H>(start); returns the object that handled it, or null.
-    template <typename H, typename F>
-    static GameObject* ExecuteHierarchy(GameObject* start, F call)
+    template <typename H, typename F> static GameObject* ExecuteHierarchy(GameObject* start, F call)
     {
         GameObject* target = GetEventHandler<H>(start);
         Execute<H>(target, call);

@@ -55,7 +55,8 @@ std::optional<Rect> Graphic::clipRect() const
 bool Graphic::IsRaycastHit(Vector2 screenPoint) const
 {
     RectTransform* rect = rectTransform();
-    if (!isActiveAndEnabled() || !raycastTargetFlag || rect == nullptr || !rect->ContainsScreenPoint(screenPoint)) {
+    if (!isActiveAndEnabled() || !raycastTargetFlag || rect == nullptr ||
+        !rect->ContainsScreenPoint(screenPoint)) {
         return false;
     }
     if (auto clip = clipRect(); clip && !clip->Contains(screenPoint)) {

@@ -39,9 +39,12 @@ int CeilDiv(int a, int b)
 int GridLayoutGroup::Columns(int children) const
 {
     switch (rule) {
-    case GridConstraint::FixedColumnCount: return count;
-    case GridConstraint::FixedRowCount: return std::max(1, CeilDiv(children, count));
-    case GridConstraint::Flexible: break;
+    case GridConstraint::FixedColumnCount:
+        return count;
+    case GridConstraint::FixedRowCount:
+        return std::max(1, CeilDiv(children, count));
+    case GridConstraint::Flexible:
+        break;
     }
     float width = rectTransform()->rect().width - PaddingTotal(Axis::Horizontal);
     // The small allowance keeps a width that is an exact fit from losing a column to rounding.
@@ -55,12 +58,14 @@ float GridLayoutGroup::PreferredSize(Axis axis) const
     int i = static_cast<int>(axis);
     int cells = 0;
     if (axis == Axis::Horizontal) {
-        cells = rule == GridConstraint::Flexible ? static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))))
-                                                 : Columns(n);
+        cells = rule == GridConstraint::Flexible
+                    ? static_cast<int>(std::ceil(std::sqrt(static_cast<float>(n))))
+                    : Columns(n);
     } else {
         cells = n == 0 ? 0 : CeilDiv(n, Columns(n));
     }
-    return PaddingTotal(axis) + static_cast<float>(cells) * cell[i] + static_cast<float>(std::max(0, cells - 1)) * gap[i];
+    return PaddingTotal(axis) + static_cast<float>(cells) * cell[i] +
+           static_cast<float>(std::max(0, cells - 1)) * gap[i];
 }
 
 void GridLayoutGroup::SetLayout(Axis axis)
@@ -78,8 +83,8 @@ void GridLayoutGroup::SetLayout(Axis axis)
     float start = PaddingStart(axis) + (available - required) * AlignmentFromStart(axis);
     for (int k = 0; k < n; ++k) {
         int index = axis == Axis::Horizontal ? k % columns : k / columns;
-        SetChildAlongAxis(children[static_cast<std::size_t>(k)], axis, start + static_cast<float>(index) * (cell[i] + gap[i]),
-                          cell[i]);
+        SetChildAlongAxis(children[static_cast<std::size_t>(k)], axis,
+                          start + static_cast<float>(index) * (cell[i] + gap[i]), cell[i]);
     }
 }
 

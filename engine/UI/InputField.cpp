@@ -158,7 +158,8 @@ bool InputField::Accepts(ContentType contentKind, const std::string& current, co
         if (c[0] == '.') {
             return current.empty() || current.back() != '.';
         }
-        return IsAsciiAlphanumeric(c[0]) || std::string_view("!#$%&'*+-/=?^_`{|}~").find(c[0]) != std::string_view::npos;
+        return IsAsciiAlphanumeric(c[0]) ||
+               std::string_view("!#$%&'*+-/=?^_`{|}~").find(c[0]) != std::string_view::npos;
     }
     return false;
 }

@@ -15,11 +15,11 @@ class Graphic;
 class Text;
 
 enum class ContentType {
-    Standard,       // any character but line breaks
-    Alphanumeric,   // ASCII letters and digits
-    IntegerNumber,  // digits, with one leading minus sign
-    EmailAddress,   // letters, digits and the address punctuation, one @, no two dots in a row
-    Password,       // any character, shown as one asterisk each
+    Standard,      // any character but line breaks
+    Alphanumeric,  // ASCII letters and digits
+    IntegerNumber, // digits, with one leading minus sign
+    EmailAddress,  // letters, digits and the address punctuation, one @, no two dots in a row
+    Password,      // any character, shown as one asterisk each
 };
 
 // A one-line text entry. A click focuses it (it becomes the EventSystem's selected object and the

@@ -10,8 +10,7 @@
 namespace engine {
 namespace {
 
-template <typename T>
-T* Live(const GameObject* object)
+template <typename T> T* Live(const GameObject* object)
 {
     for (T* component : object->GetComponents<T>()) {
         if (component->isActiveAndEnabled()) {

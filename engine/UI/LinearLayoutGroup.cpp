@@ -24,7 +24,8 @@ void LinearLayoutGroup::childControlHeight(bool value)
 
 float LinearLayoutGroup::ChildSize(RectTransform* child, Axis axis) const
 {
-    return Controls(axis) ? LayoutRebuilder::PreferredSize(child, axis) : child->rect().size()[static_cast<int>(axis)];
+    return Controls(axis) ? LayoutRebuilder::PreferredSize(child, axis)
+                          : child->rect().size()[static_cast<int>(axis)];
 }
 
 float LinearLayoutGroup::PreferredSize(Axis axis) const
@@ -48,7 +49,8 @@ void LinearLayoutGroup::SetLayout(Axis axis)
     if (axis != mainAxis) {
         for (RectTransform* child : children) {
             float size = Controls(axis) ? available : child->rect().size()[static_cast<int>(axis)];
-            SetChildAlongAxis(child, axis, PaddingStart(axis) + (available - size) * AlignmentFromStart(axis), size);
+            SetChildAlongAxis(child, axis, PaddingStart(axis) + (available - size) * AlignmentFromStart(axis),
+                              size);
         }
         return;
     }

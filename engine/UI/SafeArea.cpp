@@ -17,7 +17,8 @@ void SafeArea::Apply()
     // Stored first: setting the anchors resizes the rectangle, which calls back here.
     applied = safe;
     rect->anchorMin({static_cast<float>(safe.x) / width, static_cast<float>(safe.y) / height});
-    rect->anchorMax({static_cast<float>(safe.x + safe.width) / width, static_cast<float>(safe.y + safe.height) / height});
+    rect->anchorMax(
+        {static_cast<float>(safe.x + safe.width) / width, static_cast<float>(safe.y + safe.height) / height});
 }
 
 void SafeArea::Start()

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "engine/Scene/Handle.h"
 #include "engine/Scene/Component.h"
+#include "engine/Scene/Handle.h"
 #include "engine/UI/EventHandlers.h"
 
 namespace engine {

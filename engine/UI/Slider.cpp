@@ -88,7 +88,8 @@ void Slider::SetFromPointer(Vector2 screenPoint)
     }
     // The track is the area the handle or the fill moves in; without either, the slider itself.
     RectTransform* track = rectTransform();
-    if (RectTransform* moving = handle ? handle.get() : fill.get(); moving != nullptr && moving->parentRect() != nullptr) {
+    if (RectTransform* moving = handle ? handle.get() : fill.get();
+        moving != nullptr && moving->parentRect() != nullptr) {
         track = moving->parentRect();
     }
     if (track == nullptr) {

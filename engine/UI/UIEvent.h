@@ -19,8 +19,7 @@ using ListenerId = std::uint64_t;
 // only its own and never the template's; adding never replaces another. Template listeners run first,
 // then code ones, each in the order added. A listener may add or remove listeners (itself included)
 // while the event is raised; one removed is not called after its removal.
-template <typename... Args>
-class UIEvent {
+template <typename... Args> class UIEvent {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -31,7 +30,10 @@ public:
     }
 
     // Removes one listener of either kind; false when the id is unknown (already removed).
-    bool RemoveListener(ListenerId id) { return codeListeners.erase(id) > 0 || templateListeners.erase(id) > 0; }
+    bool RemoveListener(ListenerId id)
+    {
+        return codeListeners.erase(id) > 0 || templateListeners.erase(id) > 0;
+    }
     void RemoveAllCodeListeners() { codeListeners.clear(); }
 
     int codeListenerCount() const { return static_cast<int>(codeListeners.size()); }

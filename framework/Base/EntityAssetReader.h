@@ -22,8 +22,8 @@ public:
         T read;
         engine::ReadReport report = engine::JsonRecord::FromJson(asset.document, read);
         if (!report.clean()) {
-            engine::Log::Warning("{}: {} has wrong fields, kept their defaults: {}", owner, asset.path.string(),
-                                 fmt::join(report.wrongFields, ", "));
+            engine::Log::Warning("{}: {} has wrong fields, kept their defaults: {}", owner,
+                                 asset.path.string(), fmt::join(report.wrongFields, ", "));
         }
         read.name = asset.name;
         return read;

@@ -5,6 +5,8 @@
 
 namespace Orvalis {
 
-EntityData::EntityData(const EntityAsset& asset) : name(asset.name), icon(asset.icon) {}
+EntityData::EntityData(const EntityAsset& asset) : name(asset.name), icon(asset.icon)
+{
+}
 
 } // namespace Orvalis

@@ -10,11 +10,13 @@ namespace Orvalis {
 
 // A catalogue: records in the order its builder chose, looked up by name. The records are held once
 // and shared, so a record handed out by Share stays valid for as long as anyone holds it.
-template <typename T>
-class EntityDataArray {
+template <typename T> class EntityDataArray {
 public:
     EntityDataArray() : records(std::make_shared<std::vector<T>>()) {}
-    explicit EntityDataArray(std::vector<T> values) : records(std::make_shared<std::vector<T>>(std::move(values))) {}
+    explicit EntityDataArray(std::vector<T> values)
+        : records(std::make_shared<std::vector<T>>(std::move(values)))
+    {
+    }
 
     std::vector<T>& values() { return *records; }
     const std::vector<T>& values() const { return *records; }

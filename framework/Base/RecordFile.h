@@ -34,8 +34,8 @@ public:
             return engine::Result<T>::Fail(path.filename().string() + ": " + record.error());
         }
         if (!report.clean()) {
-            engine::Log::Warning("{}: {} has wrong fields, kept their defaults: {}", owner, path.filename().string(),
-                                 fmt::join(report.wrongFields, ", "));
+            engine::Log::Warning("{}: {} has wrong fields, kept their defaults: {}", owner,
+                                 path.filename().string(), fmt::join(report.wrongFields, ", "));
         }
         return record;
     }

@@ -24,7 +24,8 @@ std::string Refusal(const std::string& uri)
     return safe ? std::string() : safe.error();
 }
 
-void Complete(const std::string& uri, const std::string& error, const std::string& body, const Request::Callback& callback)
+void Complete(const std::string& uri, const std::string& error, const std::string& body,
+              const Request::Callback& callback)
 {
     // Only the address and the transport's words: never the body, never a form field.
     engine::Log::Debug("Request/SendRequest => \nUri: {}\nError: {}", uri, error);
@@ -43,7 +44,8 @@ void Request::Get(std::string uri, Callback callback)
 
 void Request::Post(std::string uri, const engine::FormFields& formFields, Callback callback)
 {
-    engine::HttpRequest request{engine::HttpMethod::Post, std::move(uri),
+    engine::HttpRequest request{engine::HttpMethod::Post,
+                                std::move(uri),
                                 {{"Content-Type", std::string(engine::FormEncoding::contentType)}},
                                 engine::FormEncoding::Encode(formFields)};
     SendRequest(std::move(request), std::move(callback));
@@ -61,7 +63,8 @@ void Request::SendRequest(engine::HttpRequest request, Callback callback)
     }
     std::string uri = request.url;
     engine::HttpClient::Default().transport().Send(
-        std::move(request), [uri = std::move(uri), callback = std::move(callback)](engine::HttpResponse response) {
+        std::move(request),
+        [uri = std::move(uri), callback = std::move(callback)](engine::HttpResponse response) {
             Complete(uri, response.error, response.body, callback);
         });
 }

@@ -22,9 +22,9 @@ public:
         std::string message;
         std::string data;
 
-        static constexpr auto fields = std::tuple{engine::Field{"success", &Response::success},
-                                                  engine::Field{"message", &Response::message},
-                                                  engine::Field{"data", &Response::data}};
+        static constexpr auto fields =
+            std::tuple{engine::Field{"success", &Response::success},
+                       engine::Field{"message", &Response::message}, engine::Field{"data", &Response::data}};
     };
 
     using Callback = std::function<void(Response)>;

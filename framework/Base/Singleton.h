@@ -14,8 +14,7 @@ namespace Orvalis {
 // Base of every service component: T is the service's own class (`class AudioManager : public
 // Singleton<AudioManager>`). Services never register themselves; instance() is the only writer of the
 // cached reference.
-template <typename T>
-class Singleton : public engine::Component {
+template <typename T> class Singleton : public engine::Component {
 public:
     // The live service: the one found before while it lives, else the first active T in the loaded
     // scenes, else a new object named after T's full type name ("Orvalis.AudioManager") that survives
@@ -30,8 +29,7 @@ private:
     inline static engine::Handle<T> cached;
 };
 
-template <typename T>
-T* Singleton<T>::instance()
+template <typename T> T* Singleton<T>::instance()
 {
     if (T* live = cached.get()) {
         return live;

@@ -12,8 +12,8 @@ namespace Orvalis {
 struct UnlockableEntityAsset : EntityAsset {
     std::string achievement;
 
-    static constexpr auto fields =
-        std::tuple_cat(EntityAsset::fields, std::tuple{engine::Field{"achievement", &UnlockableEntityAsset::achievement}});
+    static constexpr auto fields = std::tuple_cat(
+        EntityAsset::fields, std::tuple{engine::Field{"achievement", &UnlockableEntityAsset::achievement}});
 
 protected:
     UnlockableEntityAsset() = default;

@@ -15,8 +15,9 @@ UnlockableEntityData::UnlockableEntityData(const UnlockableEntityAsset& asset) :
     achievement = AchievementManager::instance()->achievements().Share(asset.achievement);
     if (!achievement) {
         // Said once here, at load, so a misspelt link does not pass for an item meant to be free.
-        engine::Log::Warning("UnlockableEntityData: {} names the achievement {}, which does not exist; it is unlocked",
-                             name, asset.achievement);
+        engine::Log::Warning(
+            "UnlockableEntityData: {} names the achievement {}, which does not exist; it is unlocked", name,
+            asset.achievement);
     }
 }
 

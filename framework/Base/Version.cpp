@@ -52,7 +52,8 @@ Version::Comparison CompareNumbers(int own, int target)
 
 } // namespace
 
-Version::Version(int majorPart, int minorPart, int patchPart) : major(majorPart), minor(minorPart), patch(patchPart)
+Version::Version(int majorPart, int minorPart, int patchPart)
+    : major(majorPart), minor(minorPart), patch(patchPart)
 {
 }
 

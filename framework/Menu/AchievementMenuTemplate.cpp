@@ -58,11 +58,11 @@ engine::GameObject* BuildAchievementMenuElement(engine::Transform* parent)
     TopLeft(icon->rectTransform(), {25.0f, 25.0f}, {iconSize, iconSize});
 
     const float textLeft = 25.0f + iconSize + 30.0f;
-    engine::Text* name = MenuWidgets::CreateText("NameText", row, 52, MenuWidgets::ink, engine::Alignment::MiddleLeft,
-                                                 engine::FontStyle::Bold);
+    engine::Text* name = MenuWidgets::CreateText("NameText", row, 52, MenuWidgets::ink,
+                                                 engine::Alignment::MiddleLeft, engine::FontStyle::Bold);
     TopSpan(name->rectTransform(), textLeft, 130.0f, 18.0f, 66.0f);
-    engine::Text* description =
-        MenuWidgets::CreateText("DescriptionText", row, 38, MenuWidgets::secondary, engine::Alignment::MiddleLeft);
+    engine::Text* description = MenuWidgets::CreateText("DescriptionText", row, 38, MenuWidgets::secondary,
+                                                        engine::Alignment::MiddleLeft);
     TopSpan(description->rectTransform(), textLeft, 130.0f, 84.0f, 50.0f);
 
     engine::Image* completed = MenuWidgets::CreateImage("CompletedIndicator", row, done);
@@ -77,12 +77,14 @@ engine::GameObject* BuildAchievementMenuElement(engine::Transform* parent)
     TopSpan(progress->GetComponent<engine::RectTransform>(), textLeft, 130.0f, 146.0f, 40.0f);
     engine::Image* background = MenuWidgets::CreateImage("ProgressBackground", progress->transform(), track);
     TopSpan(background->rectTransform(), 0.0f, 200.0f, 8.0f, 24.0f);
-    engine::Image* bar = MenuWidgets::CreateImage("ProgressBar", background->transform(), MenuWidgets::accent);
+    engine::Image* bar =
+        MenuWidgets::CreateImage("ProgressBar", background->transform(), MenuWidgets::accent);
     bar->type(engine::ImageType::Filled);
     bar->fillMethod(engine::FillMethod::Horizontal);
     MenuWidgets::Stretch(bar->rectTransform());
-    engine::Text* progressText = MenuWidgets::CreateText("ProgressText", progress->transform(), 36, MenuWidgets::ink,
-                                                         engine::Alignment::MiddleRight, engine::FontStyle::Bold);
+    engine::Text* progressText =
+        MenuWidgets::CreateText("ProgressText", progress->transform(), 36, MenuWidgets::ink,
+                                engine::Alignment::MiddleRight, engine::FontStyle::Bold);
     progressText->rectTransform()->anchorMin({1.0f, 0.0f});
     progressText->rectTransform()->anchorMax({1.0f, 1.0f});
     progressText->rectTransform()->pivot({1.0f, 0.5f});
@@ -97,14 +99,16 @@ engine::GameObject* BuildAchievementMenuElement(engine::Transform* parent)
 AchievementMenu* BuildAchievementMenu(engine::Transform* canvas)
 {
     engine::GameObject* root = MenuWidgets::CreateMenuObject("AchievementMenu", canvas);
-    MenuWidgets::Stretch(MenuWidgets::CreateImage("Background", root->transform(), MenuWidgets::background)->rectTransform());
+    MenuWidgets::Stretch(
+        MenuWidgets::CreateImage("Background", root->transform(), MenuWidgets::background)->rectTransform());
 
     engine::Text* title = MenuWidgets::CreateText("TitleText", root->transform(), 90, MenuWidgets::light,
                                                   engine::Alignment::MiddleCenter, engine::FontStyle::Bold);
     TopSpan(title->rectTransform(), 180.0f, 180.0f, 70.0f, 140.0f);
     title->text(LocalizationManager::instance()->Translate("Achievement", "title"));
 
-    engine::Button* close = MenuWidgets::CreateButton("CloseButton", root->transform(), MenuWidgets::accent, {130.0f, 130.0f});
+    engine::Button* close =
+        MenuWidgets::CreateButton("CloseButton", root->transform(), MenuWidgets::accent, {130.0f, 130.0f});
     auto* closeRect = close->gameObject()->GetComponent<engine::RectTransform>();
     closeRect->anchorMin({1.0f, 1.0f});
     closeRect->anchorMax({1.0f, 1.0f});
@@ -124,7 +128,9 @@ AchievementMenu* BuildAchievementMenu(engine::Transform* canvas)
     viewRect->offsetMax({-margin, -250.0f});
     viewport->AddComponent<engine::RectMask>();
     // The viewport's own image is what catches drags between and over the rows.
-    MenuWidgets::Stretch(MenuWidgets::CreateImage("ViewportBackground", viewport->transform(), {1.0f, 1.0f, 1.0f, 0.12f})->rectTransform());
+    MenuWidgets::Stretch(
+        MenuWidgets::CreateImage("ViewportBackground", viewport->transform(), {1.0f, 1.0f, 1.0f, 0.12f})
+            ->rectTransform());
 
     engine::GameObject* holder = MenuWidgets::CreateRect("AchievementHolder", viewport->transform());
     auto* holderRect = holder->GetComponent<engine::RectTransform>();

@@ -9,7 +9,8 @@
 namespace Orvalis {
 namespace {
 
-engine::Routine CloseAfter(engine::Handle<AchievementNotificationMenu> menu, float seconds, MenuBase::Callback closed)
+engine::Routine CloseAfter(engine::Handle<AchievementNotificationMenu> menu, float seconds,
+                           MenuBase::Callback closed)
 {
     co_await engine::Seconds{seconds};
     if (AchievementNotificationMenu* shown = menu.get()) {
@@ -60,15 +61,15 @@ void AchievementNotificationMenu::Show()
             return;
         }
         (void)engine::Routines::Start(*menu, CloseAfter(self, menu->shownFor, [self] {
-                                    AchievementNotificationMenu* closed = self.get();
-                                    if (closed == nullptr) {
-                                        return;
-                                    }
-                                    closed->queue.pop_front();
-                                    if (!closed->queue.empty()) {
-                                        closed->Show();
-                                    }
-                                }));
+            AchievementNotificationMenu* closed = self.get();
+            if (closed == nullptr) {
+                return;
+            }
+            closed->queue.pop_front();
+            if (!closed->queue.empty()) {
+                closed->Show();
+            }
+        }));
     });
 }
 

@@ -31,8 +31,7 @@ public:
     std::vector<engine::GameObject*> elements() const;
 
     // For each row in order, its component of type T, or null where a row has none.
-    template <typename T>
-    std::vector<T*> GetComponents() const
+    template <typename T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> found;
         for (engine::GameObject* row : elements()) {

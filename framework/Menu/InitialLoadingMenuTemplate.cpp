@@ -16,7 +16,8 @@ InitialLoadingMenu* BuildInitialLoadingMenu(engine::Transform* canvas)
     engine::GameObject* root = MenuWidgets::CreateMenuObject("InitialLoadingMenu", canvas);
     engine::Transform* parent = root->transform();
 
-    MenuWidgets::Stretch(MenuWidgets::CreateImage("Background", parent, MenuWidgets::background)->rectTransform());
+    MenuWidgets::Stretch(
+        MenuWidgets::CreateImage("Background", parent, MenuWidgets::background)->rectTransform());
 
     // The game's name is its mark, the same in every language, so it is not looked up in a table:
     // this screen shows before the string tables have loaded.
@@ -29,8 +30,10 @@ InitialLoadingMenu* BuildInitialLoadingMenu(engine::Transform* canvas)
     MenuWidgets::Place(barObject->GetComponent<engine::RectTransform>(), {0.5f, 0.5f}, {760.0f, 56.0f},
                        {0.0f, -260.0f});
     MenuWidgets::Stretch(
-        MenuWidgets::CreateImage("Track", barObject->transform(), {0.12f, 0.35f, 0.38f, 1.0f})->rectTransform());
-    engine::Image* fill = MenuWidgets::CreateImage("Fill", barObject->transform(), {1.0f, 0.84f, 0.30f, 1.0f});
+        MenuWidgets::CreateImage("Track", barObject->transform(), {0.12f, 0.35f, 0.38f, 1.0f})
+            ->rectTransform());
+    engine::Image* fill =
+        MenuWidgets::CreateImage("Fill", barObject->transform(), {1.0f, 0.84f, 0.30f, 1.0f});
     MenuWidgets::Stretch(fill->rectTransform());
     auto* bar = barObject->AddComponent<engine::Slider>();
     bar->fillRect(fill->rectTransform());

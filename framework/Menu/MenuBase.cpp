@@ -23,8 +23,8 @@ std::string MenuName(const MenuBase& menu)
 {
     const char* mangled = typeid(menu).name();
     int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
-                                                           std::free);
+    const std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
     const std::string::size_type scope = name.rfind("::");
     return scope == std::string::npos ? name : name.substr(scope + 2);
@@ -70,15 +70,16 @@ void MenuBase::Open(Callback callback)
     engine::CanvasGroup* shown = canvasGroup();
     shown->blocksRaycasts(true);
     const engine::Handle<engine::CanvasGroup> target(shown);
-    opening = StartFade(shown, 1.0f, fadeTime, [target, name = MenuName(*this), callback = std::move(callback)] {
-        if (engine::CanvasGroup* reached = target.get()) {
-            reached->interactable(true);
-        }
-        engine::Log::Info("MenuBase: opened {}", name);
-        if (callback) {
-            callback();
-        }
-    });
+    opening =
+        StartFade(shown, 1.0f, fadeTime, [target, name = MenuName(*this), callback = std::move(callback)] {
+            if (engine::CanvasGroup* reached = target.get()) {
+                reached->interactable(true);
+            }
+            engine::Log::Info("MenuBase: opened {}", name);
+            if (callback) {
+                callback();
+            }
+        });
 }
 
 void MenuBase::Close(Callback callback)
@@ -113,7 +114,8 @@ void MenuBase::Fade(engine::CanvasGroup* target, float value, float time, Callba
     StartFade(target, value, time, std::move(callback));
 }
 
-engine::RoutineHandle MenuBase::StartFade(engine::CanvasGroup* target, float value, float time, Callback callback)
+engine::RoutineHandle MenuBase::StartFade(engine::CanvasGroup* target, float value, float time,
+                                          Callback callback)
 {
     const engine::Handle<engine::CanvasGroup> faded(target);
     return ValueFade::Start(*this,

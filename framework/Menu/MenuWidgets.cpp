@@ -54,7 +54,8 @@ void MenuWidgets::Place(engine::RectTransform* rect, engine::Vector2 anchor, eng
     rect->anchoredPosition(offset);
 }
 
-engine::Image* MenuWidgets::CreateImage(const std::string& name, engine::Transform* parent, engine::Color color)
+engine::Image* MenuWidgets::CreateImage(const std::string& name, engine::Transform* parent,
+                                        engine::Color color)
 {
     auto* image = CreateRect(name, parent)->AddComponent<engine::Image>();
     image->color(color);
@@ -62,7 +63,8 @@ engine::Image* MenuWidgets::CreateImage(const std::string& name, engine::Transfo
 }
 
 engine::Text* MenuWidgets::CreateText(const std::string& name, engine::Transform* parent, int size,
-                                      engine::Color color, engine::Alignment alignment, engine::FontStyle style)
+                                      engine::Color color, engine::Alignment alignment,
+                                      engine::FontStyle style)
 {
     auto* text = CreateRect(name, parent)->AddComponent<engine::Text>();
     text->fontSize(size);
@@ -74,14 +76,14 @@ engine::Text* MenuWidgets::CreateText(const std::string& name, engine::Transform
     return text;
 }
 
-engine::Button* MenuWidgets::CreateButton(const std::string& name, engine::Transform* parent, engine::Color color,
-                                          engine::Vector2 size)
+engine::Button* MenuWidgets::CreateButton(const std::string& name, engine::Transform* parent,
+                                          engine::Color color, engine::Vector2 size)
 {
     engine::Image* face = CreateImage(name, parent, color);
     face->rectTransform()->sizeDelta(size);
     auto* button = face->gameObject()->AddComponent<engine::Button>();
-    engine::Text* label = CreateText("Label", face->transform(), buttonLabelSize, light, engine::Alignment::MiddleCenter,
-                                     engine::FontStyle::Bold);
+    engine::Text* label = CreateText("Label", face->transform(), buttonLabelSize, light,
+                                     engine::Alignment::MiddleCenter, engine::FontStyle::Bold);
     Stretch(label->rectTransform());
     // Room at the ends so a label shrunk to the width does not touch the face's edges.
     label->rectTransform()->offsetMin({labelInset, 8.0f});

@@ -51,14 +51,16 @@ public:
     static void Place(engine::RectTransform* rect, engine::Vector2 anchor, engine::Vector2 size,
                       engine::Vector2 offset = {0.0f, 0.0f});
 
-    static engine::Image* CreateImage(const std::string& name, engine::Transform* parent, engine::Color color);
-    static engine::Text* CreateText(const std::string& name, engine::Transform* parent, int size, engine::Color color,
+    static engine::Image* CreateImage(const std::string& name, engine::Transform* parent,
+                                      engine::Color color);
+    static engine::Text* CreateText(const std::string& name, engine::Transform* parent, int size,
+                                    engine::Color color,
                                     engine::Alignment alignment = engine::Alignment::MiddleCenter,
                                     engine::FontStyle style = engine::FontStyle::Normal);
     // A coloured button of the given size with a centred label child (found with
     // GetComponentInChildren<Text>()) that shrinks to fit the button in any language.
-    static engine::Button* CreateButton(const std::string& name, engine::Transform* parent, engine::Color color,
-                                        engine::Vector2 size);
+    static engine::Button* CreateButton(const std::string& name, engine::Transform* parent,
+                                        engine::Color color, engine::Vector2 size);
     // The full-screen, initially hidden object of a menu: its RectTransform and CanvasGroup. Add the
     // menu component after building its children, so its set-up sees them.
     static engine::GameObject* CreateMenuObject(const std::string& name, engine::Transform* parent);

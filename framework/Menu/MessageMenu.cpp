@@ -68,7 +68,7 @@ void MessageMenu::Open(const std::string& message, std::function<void(bool)> cal
         return [self, callback, accepted] {
             if (MessageMenu* menu = self.get()) {
                 menu->Close(callback ? std::function<void()>([callback, accepted] { callback(accepted); })
-                                         : std::function<void()>());
+                                     : std::function<void()>());
             }
         };
     };

@@ -32,7 +32,8 @@ engine::GameObject* CreateSection(const char* name, engine::Transform* parent)
 MessageMenu* BuildMessageMenu(engine::Transform* canvas)
 {
     engine::GameObject* root = MenuWidgets::CreateMenuObject("MessageMenu", canvas);
-    MenuWidgets::Stretch(MenuWidgets::CreateImage("Backdrop", root->transform(), MenuWidgets::dim)->rectTransform());
+    MenuWidgets::Stretch(
+        MenuWidgets::CreateImage("Backdrop", root->transform(), MenuWidgets::dim)->rectTransform());
 
     engine::Image* panelImage = MenuWidgets::CreateImage("Panel", root->transform(), MenuWidgets::panel);
     engine::RectTransform* panel = panelImage->rectTransform();
@@ -42,19 +43,21 @@ MessageMenu* BuildMessageMenu(engine::Transform* canvas)
     column->spacing(64.0f);
     column->childControlWidth(true);
     column->childControlHeight(true);
-    panelImage->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit(engine::FitMode::PreferredSize);
+    panelImage->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit(
+        engine::FitMode::PreferredSize);
 
-    engine::Text* message = MenuWidgets::CreateText("MessageText", panel, MenuWidgets::bodySize, MenuWidgets::ink);
+    engine::Text* message =
+        MenuWidgets::CreateText("MessageText", panel, MenuWidgets::bodySize, MenuWidgets::ink);
 
     engine::GameObject* single = CreateSection("SingleSection", panel);
-    engine::Button* singleAccept = MenuWidgets::CreateButton("AcceptButton", single->transform(), MenuWidgets::accent,
-                                                             buttonSize);
+    engine::Button* singleAccept =
+        MenuWidgets::CreateButton("AcceptButton", single->transform(), MenuWidgets::accent, buttonSize);
 
     engine::GameObject* multiple = CreateSection("MultipleSection", panel);
-    engine::Button* cancel = MenuWidgets::CreateButton("CancelButton", multiple->transform(), MenuWidgets::secondary,
-                                                       buttonSize);
-    engine::Button* accept = MenuWidgets::CreateButton("AcceptButton", multiple->transform(), MenuWidgets::accent,
-                                                       buttonSize);
+    engine::Button* cancel =
+        MenuWidgets::CreateButton("CancelButton", multiple->transform(), MenuWidgets::secondary, buttonSize);
+    engine::Button* accept =
+        MenuWidgets::CreateButton("AcceptButton", multiple->transform(), MenuWidgets::accent, buttonSize);
     multiple->SetActive(false);
 
     auto* menu = root->AddComponent<MessageMenu>();

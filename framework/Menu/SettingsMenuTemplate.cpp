@@ -46,14 +46,16 @@ engine::RectTransform* RectOf(engine::GameObject* object)
 }
 
 // One row of the panel, `index` rows down, with its label on the left; returns the row.
-engine::Transform* CreateRow(const std::string& name, engine::Transform* panel, int index, const char* labelKey)
+engine::Transform* CreateRow(const std::string& name, engine::Transform* panel, int index,
+                             const char* labelKey)
 {
     engine::GameObject* row = MenuWidgets::CreateRect(name + "Row", panel);
     MenuWidgets::Place(RectOf(row), {0.5f, 1.0f}, {rowWidth, rowHeight},
                        {0.0f, -firstRowTop - rowHeight * static_cast<float>(index)});
     engine::Text* label = MenuWidgets::CreateText(name + "Label", row->transform(), textSize,
                                                   MenuWidgets::ink, engine::Alignment::MiddleLeft);
-    MenuWidgets::Place(label->rectTransform(), {0.0f, 0.5f}, {labelWidth, rowHeight}, {labelWidth / 2.0f, 0.0f});
+    MenuWidgets::Place(label->rectTransform(), {0.0f, 0.5f}, {labelWidth, rowHeight},
+                       {labelWidth / 2.0f, 0.0f});
     Label(label, labelKey);
     return row->transform();
 }
@@ -124,7 +126,8 @@ engine::Button* CreateButton(const std::string& name, engine::Transform* panel, 
 SettingsMenu* BuildSettingsMenu(engine::Transform* canvas)
 {
     engine::GameObject* root = MenuWidgets::CreateMenuObject("SettingsMenu", canvas);
-    MenuWidgets::Stretch(MenuWidgets::CreateImage("Backdrop", root->transform(), MenuWidgets::dim)->rectTransform());
+    MenuWidgets::Stretch(
+        MenuWidgets::CreateImage("Backdrop", root->transform(), MenuWidgets::dim)->rectTransform());
     engine::Image* panelImage = MenuWidgets::CreateImage("Panel", root->transform(), MenuWidgets::panel);
     MenuWidgets::Place(panelImage->rectTransform(), {0.5f, 0.5f}, {panelWidth, panelHeight});
     engine::Transform* panel = panelImage->transform();
@@ -141,7 +144,8 @@ SettingsMenu* BuildSettingsMenu(engine::Transform* canvas)
         CreateSlider("InterfaceScaleSlider", CreateRow("InterfaceScale", panel, 2, "interface_scale"));
     parts.masterVolumeSlider =
         CreateSlider("MasterVolumeSlider", CreateRow("MasterVolume", panel, 3, "volume_master"));
-    parts.musicVolumeSlider = CreateSlider("MusicVolumeSlider", CreateRow("MusicVolume", panel, 4, "volume_music"));
+    parts.musicVolumeSlider =
+        CreateSlider("MusicVolumeSlider", CreateRow("MusicVolume", panel, 4, "volume_music"));
     parts.ambientVolumeSlider =
         CreateSlider("AmbientVolumeSlider", CreateRow("AmbientVolume", panel, 5, "volume_ambient"));
     parts.sfxVolumeSlider = CreateSlider("SfxVolumeSlider", CreateRow("SfxVolume", panel, 6, "volume_sfx"));
@@ -153,8 +157,8 @@ SettingsMenu* BuildSettingsMenu(engine::Transform* canvas)
     const float linkStep = linkButtonSize.x + 25.0f;
     parts.supportUrlButton = CreateButton("SupportUrlButton", panel, MenuWidgets::secondary, linkButtonSize,
                                           {-linkStep, linkRow}, "button_support");
-    parts.gameUrlButton = CreateButton("GameUrlButton", panel, MenuWidgets::secondary, linkButtonSize, {0.0f, linkRow},
-                                       "button_game");
+    parts.gameUrlButton = CreateButton("GameUrlButton", panel, MenuWidgets::secondary, linkButtonSize,
+                                       {0.0f, linkRow}, "button_game");
     parts.storeUrlButton = CreateButton("StoreUrlButton", panel, MenuWidgets::secondary, linkButtonSize,
                                         {linkStep, linkRow}, "button_store");
     const float actionStep = actionButtonSize.x / 2.0f + 25.0f;

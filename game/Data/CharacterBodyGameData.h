@@ -31,7 +31,8 @@ struct CharacterBodyGameData {
     std::vector<Cloth> cloth;
     std::vector<Complement> complements;
 
-    static constexpr auto fields = std::tuple{engine::Field{"skin", &CharacterBodyGameData::skin},
-                                              engine::Field{"cloth", &CharacterBodyGameData::cloth},
-                                              engine::Field{"complements", &CharacterBodyGameData::complements}};
+    static constexpr auto fields =
+        std::tuple{engine::Field{"skin", &CharacterBodyGameData::skin},
+                   engine::Field{"cloth", &CharacterBodyGameData::cloth},
+                   engine::Field{"complements", &CharacterBodyGameData::complements}};
 };

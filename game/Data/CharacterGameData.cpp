@@ -9,7 +9,8 @@ namespace {
 
 CharacterStatGameData RandomFullNeed()
 {
-    return CharacterStatGameData(engine::Random::Range(CharacterGameData::lowestMax, CharacterGameData::highestMax + 1));
+    return CharacterStatGameData(
+        engine::Random::Range(CharacterGameData::lowestMax, CharacterGameData::highestMax + 1));
 }
 
 } // namespace

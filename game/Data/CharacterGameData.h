@@ -28,9 +28,11 @@ struct CharacterGameData {
     CharacterStatGameData hygiene;
     CharacterBodyGameData body;
 
-    static constexpr auto fields = std::tuple{
-        engine::Field{"name", &CharacterGameData::name},       engine::Field{"health", &CharacterGameData::health},
-        engine::Field{"fun", &CharacterGameData::fun},         engine::Field{"energy", &CharacterGameData::energy},
-        engine::Field{"food", &CharacterGameData::food},       engine::Field{"hygiene", &CharacterGameData::hygiene},
-        engine::Field{"body", &CharacterGameData::body}};
+    static constexpr auto fields = std::tuple{engine::Field{"name", &CharacterGameData::name},
+                                              engine::Field{"health", &CharacterGameData::health},
+                                              engine::Field{"fun", &CharacterGameData::fun},
+                                              engine::Field{"energy", &CharacterGameData::energy},
+                                              engine::Field{"food", &CharacterGameData::food},
+                                              engine::Field{"hygiene", &CharacterGameData::hygiene},
+                                              engine::Field{"body", &CharacterGameData::body}};
 };

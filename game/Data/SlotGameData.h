@@ -18,6 +18,6 @@ struct SlotGameData {
     std::string name;
     std::string furniture;
 
-    static constexpr auto fields =
-        std::tuple{engine::Field{"name", &SlotGameData::name}, engine::Field{"furniture", &SlotGameData::furniture}};
+    static constexpr auto fields = std::tuple{engine::Field{"name", &SlotGameData::name},
+                                              engine::Field{"furniture", &SlotGameData::furniture}};
 };

@@ -22,10 +22,10 @@
 #include "game/Game/HouseMenus.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
-#include "game/Minigames/MinigameManager.h"
 #include "game/Management/AchievementReward.h"
 #include "game/Management/EventManager.h"
 #include "game/Management/InputManager.h"
+#include "game/Minigames/MinigameManager.h"
 #include "game/Tutorial/TutorialAsset.h"
 #include "game/Tutorial/TutorialManager.h"
 
@@ -130,8 +130,9 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     engine::GameObject::Create("InterfaceManager")->AddComponent<Orvalis::InterfaceManager>();
     engine::GameObject::Create("InputManager")->AddComponent<InputManager>();
     engine::GameObject::Create("EventManager")->AddComponent<EventManager>()->eventAssets(LoadEventAssets());
-    engine::GameObject::Create("TutorialManager")->AddComponent<TutorialManager>()->tutorialAssets(
-        TutorialAsset::LoadShipped());
+    engine::GameObject::Create("TutorialManager")
+        ->AddComponent<TutorialManager>()
+        ->tutorialAssets(TutorialAsset::LoadShipped());
     engine::GameObject::Create("ApplicationInitializer")->AddComponent<ApplicationInitializer>();
     engine::GameObject::Create("AchievementReward")->AddComponent<AchievementReward>();
     BuildMinigameManager();

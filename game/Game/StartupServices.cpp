@@ -36,7 +36,8 @@ std::vector<StartupService> StartupServices()
         // Locked avatars look their achievement up while built.
         {"AvatarManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::AvatarManager>(); }},
         // The catalogue of stored records is the signed-in user's: after the sign-in.
-        {"StorageManager", [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
+        {"StorageManager",
+         [](engine::GameObject& object) { object.AddComponent<Orvalis::StorageManager>(); }},
         // Needs nothing but the device; the game's screens ask it for adverts only after start-up.
         {"AdvertisementManager",
          [](engine::GameObject& object) { object.AddComponent<Orvalis::AdvertisementManager>(); }},

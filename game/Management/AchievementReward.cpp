@@ -17,11 +17,12 @@ AchievementReward::Reward AchievementReward::RewardFor(std::string_view achievem
 void AchievementReward::OnEnable()
 {
     const engine::Handle<AchievementReward> self(this);
-    completed = Orvalis::AchievementManager::onCompleted.Add([self](const Orvalis::AchievementData& achievement) {
-        if (AchievementReward* reward = self.get()) {
-            reward->OnAchievement(achievement);
-        }
-    });
+    completed =
+        Orvalis::AchievementManager::onCompleted.Add([self](const Orvalis::AchievementData& achievement) {
+            if (AchievementReward* reward = self.get()) {
+                reward->OnAchievement(achievement);
+            }
+        });
 }
 
 void AchievementReward::OnDisable()

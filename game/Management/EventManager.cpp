@@ -7,7 +7,8 @@
 void EventManager::eventAssets(const std::vector<EventAsset>& definitions)
 {
     if (chosen) {
-        engine::Log::Warning("EventManager: the seasonal event was chosen already; later definitions are ignored");
+        engine::Log::Warning(
+            "EventManager: the seasonal event was chosen already; later definitions are ignored");
         return;
     }
     chosen = true;

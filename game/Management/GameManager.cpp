@@ -50,7 +50,8 @@ void GameManager::Initialize(Callback callback)
     Orvalis::StorageManager* storage = Orvalis::StorageManager::instance();
     if (storage->Has<GameData>(gameKey)) {
         const engine::Handle<GameManager> self(this);
-        storage->Load<GameData>(gameKey, [self, callback = std::move(callback)](std::optional<GameData> loaded) {
+        storage->Load<GameData>(gameKey, [self,
+                                          callback = std::move(callback)](std::optional<GameData> loaded) {
             GameManager* manager = self.get();
             if (manager == nullptr) {
                 callback(Orvalis::InitializationResponse(false, "error"));

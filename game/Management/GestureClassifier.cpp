@@ -18,7 +18,8 @@ constexpr float smallestSwipeLength = 0.00001f;
 
 } // namespace
 
-Gesture GestureClassifier::Classify(engine::Vector2 origin, float originTime, engine::Vector2 lift, float liftTime)
+Gesture GestureClassifier::Classify(engine::Vector2 origin, float originTime, engine::Vector2 lift,
+                                    float liftTime)
 {
     Gesture gesture;
     engine::Vector2 delta = lift - origin;

@@ -22,7 +22,8 @@ void InputManager::Update()
     if (!touch) {
         return;
     }
-    const bool lifted = touch->phase == engine::TouchPhase::Ended || touch->phase == engine::TouchPhase::Canceled;
+    const bool lifted =
+        touch->phase == engine::TouchPhase::Ended || touch->phase == engine::TouchPhase::Canceled;
     if (touch->phase == engine::TouchPhase::Began) {
         InputTouch(ActionPhase::Performed);
     }
@@ -62,7 +63,8 @@ void InputManager::InputTouch(ActionPhase phase)
         return;
     }
     touchDown = false;
-    const Gesture gesture = GestureClassifier::Classify(deltaDragOrigin, timeDragOrigin, position, engine::Time::time());
+    const Gesture gesture =
+        GestureClassifier::Classify(deltaDragOrigin, timeDragOrigin, position, engine::Time::time());
     switch (gesture.kind) {
     case GestureKind::Swipe:
         OnDeltaDragRaw.Raise(gesture.direction);

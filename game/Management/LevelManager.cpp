@@ -50,13 +50,16 @@ void LevelManager::ModifyXp(std::int64_t value)
     }
     // Summed wide, so a huge gain cannot wrap the stored experience either.
     std::uint64_t gathered = static_cast<std::uint64_t>(record->xp) + static_cast<std::uint64_t>(value);
-    while (gathered >= MaxXpAt(record->level) && record->level < std::numeric_limits<unsigned>::max() / 200u) {
+    while (gathered >= MaxXpAt(record->level) &&
+           record->level < std::numeric_limits<unsigned>::max() / 200u) {
         gathered -= MaxXpAt(record->level);
         ++record->level;
-        record->xp = static_cast<unsigned>(std::min<std::uint64_t>(gathered, std::numeric_limits<unsigned>::max()));
+        record->xp =
+            static_cast<unsigned>(std::min<std::uint64_t>(gathered, std::numeric_limits<unsigned>::max()));
         CheckAchievements();
     }
-    record->xp = static_cast<unsigned>(std::min<std::uint64_t>(gathered, std::numeric_limits<unsigned>::max()));
+    record->xp =
+        static_cast<unsigned>(std::min<std::uint64_t>(gathered, std::numeric_limits<unsigned>::max()));
     OnUpdatedLevel.Raise();
     GameManager::instance()->Save();
 }

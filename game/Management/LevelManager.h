@@ -11,7 +11,6 @@
 // record. A service of the house scene, not a start-up step.
 class LevelManager : public Orvalis::Singleton<LevelManager> {
 public:
-
     static constexpr int levelAchievementCount = 6; // "achievement_level_1" .. "achievement_level_6"
 
     // Raised after every change of level or experience.

@@ -86,7 +86,8 @@ bool SettledAtZero(const State& state)
 // Clamped before it becomes an int, so that a value driven far out by a corrupt maximum cannot overflow.
 int Stored(float value, const CharacterStatGameData& stat)
 {
-    const double held = engine::ClampMinThenMax(engine::RoundHalfEven(value), 0.0, static_cast<double>(stat.max));
+    const double held =
+        engine::ClampMinThenMax(engine::RoundHalfEven(value), 0.0, static_cast<double>(stat.max));
     return static_cast<int>(held);
 }
 
@@ -121,7 +122,8 @@ NeedSimulation::Result NeedSimulation::Run(const CharacterGameData& character, f
     Result result;
     result.fun = Stored(state.fun.value, character.fun);
     result.food = Stored(state.food.value, character.food);
-    result.energy = isSleeping ? Stored(state.energy.max, character.energy) : Stored(state.energy.value, character.energy);
+    result.energy = isSleeping ? Stored(state.energy.max, character.energy)
+                               : Stored(state.energy.value, character.energy);
     result.hygiene = Stored(state.hygiene.value, character.hygiene);
     result.health = Stored(state.health.value, character.health);
     return result;

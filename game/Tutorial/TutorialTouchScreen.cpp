@@ -2,9 +2,9 @@
 #include "game/Tutorial/TutorialTouchScreen.h"
 
 #include "engine/Tween/Tweens.h"
-#include "engine/UI/UITweens.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/UITweens.h"
 #include "game/Management/InputManager.h"
 
 #include <array>

@@ -35,7 +35,8 @@ TEST(LogFile, EachRunStartsItsOwnFileAndOnlyTheLastFewAreKept)
     }
 
     const std::regex stamped(R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} \[(info|warning)\] .*)");
-    const std::regex runStart(R"(.* \[info\] Log: run started at \d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} [+-]\d{4}, process \d+$)");
+    const std::regex runStart(
+        R"(.* \[info\] Log: run started at \d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d{3} [+-]\d{4}, process \d+$)");
     for (int runsAgo = 0; runsAgo < LogFile::keptRuns; ++runsAgo) {
         SCOPED_TRACE(runsAgo);
         std::vector<std::string> lines = Lines(LogFile::RunFile(folder, runsAgo));

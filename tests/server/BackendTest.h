@@ -22,7 +22,8 @@ protected:
     // Restarts the server on the same data file and outbox.
     void Restart(std::vector<std::string> extraArguments = {});
 
-    // Registers an account (nickname from the e-mail's local part) and returns nothing; fails the test on refusal.
+    // Registers an account (nickname from the e-mail's local part) and returns nothing; fails the test on
+    // refusal.
     void Register(const std::string& email, const std::string& password = "Secret123");
     // Logs in and returns the token, or empty on refusal.
     std::string Login(const std::string& email, const std::string& password = "Secret123");

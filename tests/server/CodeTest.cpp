@@ -42,7 +42,8 @@ TEST_F(Codes, WrongCodeUsesATryAndTheFifthMissEndsTheCode)
     std::string token = ActiveAccount("fay@example.com");
     std::string code = SendCode("fay@example.com");
     for (int miss = 1; miss <= 4; ++miss) {
-        EXPECT_EQ(server->Post("/user/update/nickname", Nickname(token, OtherThan(code))).message, "error_code_invalid");
+        EXPECT_EQ(server->Post("/user/update/nickname", Nickname(token, OtherThan(code))).message,
+                  "error_code_invalid");
     }
     EXPECT_EQ(server->Post("/user/update/nickname", Nickname(token, "12")).message, "error_code_attempts");
     EXPECT_EQ(server->Post("/user/update/nickname", Nickname(token, code)).message, "error_code_invalid");
@@ -57,7 +58,8 @@ TEST_F(Codes, CodeIsUsedOnceAndTypedCaseDoesNotMatter)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
     EXPECT_TRUE(server->Post("/user/update/nickname", Nickname(token, lower)).success);
-    EXPECT_EQ(server->Post("/user/update/nickname", Nickname(token, code, "Again")).message, "error_code_invalid");
+    EXPECT_EQ(server->Post("/user/update/nickname", Nickname(token, code, "Again")).message,
+              "error_code_invalid");
     EXPECT_EQ(server->Post("/user/update/password", {{"code", code}, {"password", "Other1234"}}).message,
               "error_code_invalid");
 }
@@ -68,7 +70,8 @@ TEST_F(Codes, NewCodeReplacesTheOldOne)
     std::string first = SendCode("hal@example.com");
     std::string second = SendCode("hal@example.com");
     if (first != second) {
-        EXPECT_EQ(server->Post("/user/update/nickname", Nickname(token, first)).message, "error_code_invalid");
+        EXPECT_EQ(server->Post("/user/update/nickname", Nickname(token, first)).message,
+                  "error_code_invalid");
     }
     EXPECT_TRUE(server->Post("/user/update/nickname", Nickname(token, second)).success);
 }
@@ -79,7 +82,8 @@ TEST_F(Codes, CodeIsBoundToItsAccountAndPurpose)
     std::string jon = ActiveAccount("jon@example.com");
     std::string ivyCode = SendCode("ivy@example.com");
     EXPECT_EQ(server->Post("/user/update/nickname", Nickname(jon, ivyCode)).message, "error_code_invalid");
-    EXPECT_EQ(server->Post("/user/delete", {{"token", jon}, {"code", ivyCode}}).message, "error_code_invalid");
+    EXPECT_EQ(server->Post("/user/delete", {{"token", jon}, {"code", ivyCode}}).message,
+              "error_code_invalid");
     EXPECT_TRUE(server->Post("/user/update/nickname", Nickname(ivy, ivyCode)).success);
 
     // An account change code does not activate, and an activation code does not change an account.
@@ -88,7 +92,8 @@ TEST_F(Codes, CodeIsBoundToItsAccountAndPurpose)
     ASSERT_EQ(server->SetStatus("jon@example.com", "Active"), 0);
     EXPECT_EQ(server->Post("/user/update/nickname", Nickname(jon, activation)).message, "error_code_invalid");
     std::string change = SendCode("jon@example.com");
-    EXPECT_EQ(server->Post("/user/activate", {{"token", jon}, {"code", change}}).message, "error_code_invalid");
+    EXPECT_EQ(server->Post("/user/activate", {{"token", jon}, {"code", change}}).message,
+              "error_code_invalid");
 }
 
 class ShortLivedCodes : public BackendTest {
@@ -104,7 +109,8 @@ TEST_F(ShortLivedCodes, ExpiredCodeIsRefused)
     std::string activation = SendCode("kim@example.com");
     std::string reset = SendCode("lea@example.com");
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
-    EXPECT_EQ(server->Post("/user/activate", {{"token", token}, {"code", activation}}).message, "error_code_expired");
+    EXPECT_EQ(server->Post("/user/activate", {{"token", token}, {"code", activation}}).message,
+              "error_code_expired");
     EXPECT_EQ(server->Post("/user/update/password", {{"code", reset}, {"password", "Other1234"}}).message,
               "error_code_expired");
     EXPECT_NE(Login("lea@example.com"), "");

@@ -55,7 +55,8 @@ TEST(FieldRules, MatchTheGameFormChecks)
 
 TEST(FormFields, DecodesTheBodyAndRefusesAmbiguousOrBrokenOnes)
 {
-    engine::Result<FormFields> fields = FormFields::Parse("name=Pibo+the%20pet&data=%7B%22%C3%B1%22%3A1%7D&flag&&x=");
+    engine::Result<FormFields> fields =
+        FormFields::Parse("name=Pibo+the%20pet&data=%7B%22%C3%B1%22%3A1%7D&flag&&x=");
     ASSERT_TRUE(fields.ok());
     EXPECT_EQ(fields->Text("name", 100), "Pibo the pet");
     EXPECT_EQ(fields->Text("data", 100), "{\"ñ\":1}");

@@ -22,15 +22,20 @@ TEST_F(Isolation, OneTokenNeverReachesAnotherUsersRecordsOrAchievements)
     std::string mia = ActiveAccount("mia@example.com");
     std::string ned = ActiveAccount("ned@example.com");
     ASSERT_TRUE(server->Post("/storage/save", Record(mia, "{\"owner\":\"mia\"}")).success);
-    ASSERT_TRUE(server->Post("/achievement/set", {{"token", mia}, {"name", "achievement_bath_1"}, {"value", "3"}}).success);
+    ASSERT_TRUE(
+        server->Post("/achievement/set", {{"token", mia}, {"name", "achievement_bath_1"}, {"value", "3"}})
+            .success);
 
     EXPECT_EQ(server->Post("/storage/load", Record(ned)).message, "error_storage_not_found");
     EXPECT_EQ(server->Post("/storage/get", {{"token", ned}}).Data()["storages"], nlohmann::json::array());
-    EXPECT_EQ(server->Post("/achievement/get", {{"token", ned}}).Data()["achievements"], nlohmann::json::array());
+    EXPECT_EQ(server->Post("/achievement/get", {{"token", ned}}).Data()["achievements"],
+              nlohmann::json::array());
     EXPECT_EQ(server->Post("/storage/delete", Record(ned)).message, "error_storage_not_found");
 
     ASSERT_TRUE(server->Post("/storage/save", Record(ned, "{\"owner\":\"ned\"}")).success);
-    ASSERT_TRUE(server->Post("/achievement/set", {{"token", ned}, {"name", "achievement_bath_1"}, {"value", "1"}}).success);
+    ASSERT_TRUE(
+        server->Post("/achievement/set", {{"token", ned}, {"name", "achievement_bath_1"}, {"value", "1"}})
+            .success);
     ASSERT_TRUE(server->Post("/storage/delete", Record(ned)).success);
 
     EXPECT_EQ(server->Post("/storage/load", Record(mia)).data, "{\"owner\":\"mia\"}");

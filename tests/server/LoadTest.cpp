@@ -48,14 +48,19 @@ TEST_F(Load, ConcurrentSavesFromSeveralUsersLoseNothing)
             const std::string& token = tokens[thread % users];
             for (int save = 0; save < savesPerThread; ++save) {
                 // Every other save goes to one record that both threads of a user write at once.
-                std::string name = save % 2 == 0 ? "Shared" : "r" + std::to_string(thread) + "-" + std::to_string(save);
-                std::string body = BackendProcess::Encode(
-                    {{"token", token}, {"name", name}, {"type", "GameData"}, {"data", RecordText(thread, save)}});
+                std::string name =
+                    save % 2 == 0 ? "Shared" : "r" + std::to_string(thread) + "-" + std::to_string(save);
+                std::string body = BackendProcess::Encode({{"token", token},
+                                                           {"name", name},
+                                                           {"type", "GameData"},
+                                                           {"data", RecordText(thread, save)}});
                 auto sent = std::chrono::steady_clock::now();
                 auto result = client.Post("/storage/save", body, "application/x-www-form-urlencoded");
                 latencies[thread].push_back(
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count());
-                if (!result || nlohmann::json::parse(result->body, nullptr, false).value("success", false) != true) {
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent)
+                        .count());
+                if (!result ||
+                    nlohmann::json::parse(result->body, nullptr, false).value("success", false) != true) {
                     ++failures;
                 }
             }
@@ -71,10 +76,13 @@ TEST_F(Load, ConcurrentSavesFromSeveralUsersLoseNothing)
         all.insert(all.end(), each.begin(), each.end());
     }
     std::sort(all.begin(), all.end());
-    auto percentile = [&all](double p) { return all[static_cast<std::size_t>(p * static_cast<double>(all.size() - 1))]; };
-    std::cout << "Load: " << all.size() << " saves from " << users << " users on " << threads << " connections in "
-              << seconds << " s: " << static_cast<int>(static_cast<double>(all.size()) / seconds)
-              << " requests/s, p50 " << percentile(0.5) << " ms, p99 " << percentile(0.99) << " ms\n";
+    auto percentile = [&all](double p) {
+        return all[static_cast<std::size_t>(p * static_cast<double>(all.size() - 1))];
+    };
+    std::cout << "Load: " << all.size() << " saves from " << users << " users on " << threads
+              << " connections in " << seconds
+              << " s: " << static_cast<int>(static_cast<double>(all.size()) / seconds) << " requests/s, p50 "
+              << percentile(0.5) << " ms, p99 " << percentile(0.99) << " ms\n";
     EXPECT_EQ(failures.load(), 0);
 
     for (int user = 0; user < users; ++user) {
@@ -88,12 +96,14 @@ TEST_F(Load, ConcurrentSavesFromSeveralUsersLoseNothing)
         for (int thread = user; thread < threads; thread += users) {
             for (int save = 1; save < savesPerThread; save += 2) {
                 std::string name = "r" + std::to_string(thread) + "-" + std::to_string(save);
-                Reply loaded = server->Post("/storage/load", {{"token", token}, {"name", name}, {"type", "GameData"}});
+                Reply loaded =
+                    server->Post("/storage/load", {{"token", token}, {"name", name}, {"type", "GameData"}});
                 ASSERT_EQ(loaded.data, RecordText(thread, save)) << name;
             }
         }
         nlohmann::json shared =
-            server->Post("/storage/load", {{"token", token}, {"name", "Shared"}, {"type", "GameData"}}).Data();
+            server->Post("/storage/load", {{"token", token}, {"name", "Shared"}, {"type", "GameData"}})
+                .Data();
         ASSERT_TRUE(shared.is_object());
         EXPECT_EQ(shared.dump(), nlohmann::json::parse(RecordText(shared["thread"], shared["save"])).dump());
         EXPECT_EQ(shared["thread"].get<int>() % users, user);
@@ -109,8 +119,9 @@ TEST_F(Load, RacingSignUpsMakeOneAccount)
     std::vector<std::thread> threads;
     for (int i = 0; i < racers; ++i) {
         threads.emplace_back([&, i] {
-            registrations[i] = server->Post(
-                "/user/register", {{"nickname", "Racer" + std::to_string(i)}, {"email", "race@example.com"}, {"password", "Secret123"}});
+            registrations[i] = server->Post("/user/register", {{"nickname", "Racer" + std::to_string(i)},
+                                                               {"email", "race@example.com"},
+                                                               {"password", "Secret123"}});
             guests[i] = server->Post("/user/guest", {{"identifier", "shared-device"}});
         });
     }

@@ -19,8 +19,8 @@ TEST(NotificationTables, HoldATextForEveryRefusalKey)
     const char* source = std::getenv("PIBO_SOURCE_DIR");
     ASSERT_NE(source, nullptr);
     for (const char* locale : {"en", "es"}) {
-        std::filesystem::path file =
-            std::filesystem::path(source) / "assets" / "Localization" / (std::string("Notification.") + locale + ".json");
+        std::filesystem::path file = std::filesystem::path(source) / "assets" / "Localization" /
+                                     (std::string("Notification.") + locale + ".json");
         std::ifstream in(file);
         nlohmann::ordered_json table = nlohmann::ordered_json::parse(in, nullptr, false);
         ASSERT_TRUE(table.is_object()) << file;

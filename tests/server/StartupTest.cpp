@@ -10,8 +10,8 @@ TEST_F(Startup, HelpListsEveryOption)
 {
     BackendProcess::Outcome help = BackendProcess::Run({"--help"});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* option : {"--port", "--data", "--outbox", "--server-version", "--status", "--code-lifetime",
-                               "--token-lifetime", "--password-cost", "--set-status"}) {
+    for (const char* option : {"--port", "--data", "--outbox", "--server-version", "--status",
+                               "--code-lifetime", "--token-lifetime", "--password-cost", "--set-status"}) {
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
     }
 }
@@ -26,11 +26,15 @@ TEST_F(Startup, RefusesWhatItCannotServeWithAClearError)
     };
     const std::string busyPort = std::to_string(server->port());
     const std::vector<Case> cases{
-        {"a port already served", {"--port", busyPort, "--data", (directory / "second.sqlite").string()}, "in use"},
-        {"a data folder that does not exist", {"--port", "0", "--data", (directory / "missing" / "b.sqlite").string()},
+        {"a port already served",
+         {"--port", busyPort, "--data", (directory / "second.sqlite").string()},
+         "in use"},
+        {"a data folder that does not exist",
+         {"--port", "0", "--data", (directory / "missing" / "b.sqlite").string()},
          "does not exist"},
         {"an outbox folder that does not exist",
-         {"--port", "0", "--data", (directory / "third.sqlite").string(), "--outbox", (directory / "none" / "o.txt").string()},
+         {"--port", "0", "--data", (directory / "third.sqlite").string(), "--outbox",
+          (directory / "none" / "o.txt").string()},
          "does not exist"},
         {"an unknown option", {"--prot", "1"}, "--help"},
     };

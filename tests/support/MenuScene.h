@@ -8,9 +8,9 @@
 #include "engine/App/FramePhase.h"
 #include "engine/Core/Subscription.h"
 #include "engine/Input/Input.h"
-#include "engine/Platform/Screen.h"
 #include "engine/Platform/Culture.h"
 #include "engine/Platform/PlatformServices.h"
+#include "engine/Platform/Screen.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -41,7 +41,8 @@ protected:
         // The phone-shaped window pibo opens.
         engine::Screen::SetSize(540, 960);
         engine::EventSystem::Install();
-        poll = engine::Application::AddPhaseHook(engine::FramePhase::Input, [] { engine::PlatformServices::Poll(); });
+        poll = engine::Application::AddPhaseHook(engine::FramePhase::Input,
+                                                 [] { engine::PlatformServices::Poll(); });
         // The fades measure the frame that was running when they began: start from a whole frame.
         Step();
     }
@@ -89,7 +90,8 @@ protected:
     void LoadTexts()
     {
         bool loaded = false;
-        LocalizationManager::instance()->Initialize([&](InitializationResponse response) { loaded = response.success; });
+        LocalizationManager::instance()->Initialize(
+            [&](InitializationResponse response) { loaded = response.success; });
         Step();
         ASSERT_TRUE(loaded);
     }

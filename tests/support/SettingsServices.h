@@ -73,7 +73,10 @@ public:
     }
 
     std::string Stored() const { return store->GetString(SettingsManager::dataKey, "<none>"); }
-    float Decibels(const char* parameter) const { return audio->audioMixer()->GetFloat(parameter).value_or(99.0f); }
+    float Decibels(const char* parameter) const
+    {
+        return audio->audioMixer()->GetFloat(parameter).value_or(99.0f);
+    }
 
     engine::StringTables tables;
     std::unique_ptr<engine::KeyValueStore> store;

@@ -14,8 +14,8 @@ struct AchievementAsset : EntityAsset {
     // The progress that completes it.
     int maxValue = 1;
 
-    static constexpr auto fields =
-        std::tuple_cat(EntityAsset::fields, std::tuple{engine::Field{"maxValue", &AchievementAsset::maxValue}});
+    static constexpr auto fields = std::tuple_cat(
+        EntityAsset::fields, std::tuple{engine::Field{"maxValue", &AchievementAsset::maxValue}});
 };
 
 } // namespace Orvalis

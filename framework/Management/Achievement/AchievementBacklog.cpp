@@ -11,7 +11,8 @@ namespace {
 // The whole backlog: {"account": {"name": value}}. An unreadable text counts as empty.
 engine::Json ReadAll(const engine::KeyValueStore& store)
 {
-    engine::Result<engine::Json> all = engine::JsonRecord::ParseObject(store.GetString(AchievementBacklog::key, "{}"));
+    engine::Result<engine::Json> all =
+        engine::JsonRecord::ParseObject(store.GetString(AchievementBacklog::key, "{}"));
     return all ? all.value() : engine::Json::object();
 }
 

@@ -5,6 +5,8 @@
 
 namespace Orvalis {
 
-AchievementData::AchievementData(const AchievementAsset& asset) : EntityData(asset), maxValue(asset.maxValue) {}
+AchievementData::AchievementData(const AchievementAsset& asset) : EntityData(asset), maxValue(asset.maxValue)
+{
+}
 
 } // namespace Orvalis

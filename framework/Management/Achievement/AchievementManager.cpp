@@ -42,9 +42,10 @@ void AchievementManager::OnEnable()
 {
     // The account keeps its unconfirmed values under its new name: the account screen quits right
     // after an e-mail change or an upgrade, and the next run looks them up by the new one.
-    accountRenamed = UserManager::onAccountKeyChanged.Add([this](const std::string& before, const std::string& after) {
-        AchievementBacklog(keyValueStore()).Carry(before, after);
-    });
+    accountRenamed =
+        UserManager::onAccountKeyChanged.Add([this](const std::string& before, const std::string& after) {
+            AchievementBacklog(keyValueStore()).Carry(before, after);
+        });
 }
 
 void AchievementManager::OnDisable()
@@ -56,26 +57,26 @@ void AchievementManager::Initialize(Callback callback)
 {
     engine::AssetCatalogue& catalogue = assets != nullptr ? *assets : engine::AssetCatalogue::Default();
     engine::Handle<AchievementManager> self = this;
-    catalogue.LoadAll(std::string(AchievementAsset::label),
-                      [self, callback = std::move(callback)](engine::Result<std::vector<engine::Asset>> loaded) {
-                          AchievementManager* service = self.get();
-                          if (service == nullptr) {
-                              return;
-                          }
-                          if (!loaded) {
-                              engine::Log::Error("AchievementManager: the achievements did not load: {}", loaded.error());
-                              callback(InitializationResponse(false, "error"));
-                              return;
-                          }
-                          std::vector<AchievementData> built;
-                          built.reserve(loaded->size());
-                          for (const engine::Asset& asset : loaded.value()) {
-                              built.emplace_back(
-                                  EntityAssetReader::Read<AchievementAsset>(asset, "AchievementManager"));
-                          }
-                          service->records = EntityDataArray<AchievementData>(std::move(built));
-                          service->Load(callback);
-                      });
+    catalogue.LoadAll(
+        std::string(AchievementAsset::label),
+        [self, callback = std::move(callback)](engine::Result<std::vector<engine::Asset>> loaded) {
+            AchievementManager* service = self.get();
+            if (service == nullptr) {
+                return;
+            }
+            if (!loaded) {
+                engine::Log::Error("AchievementManager: the achievements did not load: {}", loaded.error());
+                callback(InitializationResponse(false, "error"));
+                return;
+            }
+            std::vector<AchievementData> built;
+            built.reserve(loaded->size());
+            for (const engine::Asset& asset : loaded.value()) {
+                built.emplace_back(EntityAssetReader::Read<AchievementAsset>(asset, "AchievementManager"));
+            }
+            service->records = EntityDataArray<AchievementData>(std::move(built));
+            service->Load(callback);
+        });
 }
 
 void AchievementManager::Load(Callback callback)
@@ -83,7 +84,8 @@ void AchievementManager::Load(Callback callback)
     const UserData* user = UserManager::instance()->data();
     if (user == nullptr) {
         engine::Log::Error("AchievementManager: nobody is signed in, so there are no achievements to read");
-        engine::Dispatcher::Post([callback = std::move(callback)] { callback(InitializationResponse(false, "error")); });
+        engine::Dispatcher::Post(
+            [callback = std::move(callback)] { callback(InitializationResponse(false, "error")); });
         return;
     }
     engine::Handle<AchievementManager> self = this;
@@ -98,9 +100,12 @@ void AchievementManager::Load(Callback callback)
                           callback(InitializationResponse(false, "error"));
                           return;
                       }
-                      engine::Result<AchievementResponse> values = engine::JsonRecord::FromText<AchievementResponse>(response.data);
+                      engine::Result<AchievementResponse> values =
+                          engine::JsonRecord::FromText<AchievementResponse>(response.data);
                       if (!values) {
-                          engine::Log::Error("AchievementManager: the backend's achievements are unreadable: {}", values.error());
+                          engine::Log::Error(
+                              "AchievementManager: the backend's achievements are unreadable: {}",
+                              values.error());
                           callback(InitializationResponse(false, "error"));
                           return;
                       }
@@ -114,7 +119,8 @@ void AchievementManager::Merge(const AchievementResponse& response)
     for (const AchievementResponse::Achievement& entry : response.achievements) {
         AchievementData* record = records.Get(entry.name);
         if (record == nullptr) {
-            engine::Log::Warning("AchievementManager: the backend holds {}, which no asset defines; skipped", entry.name);
+            engine::Log::Warning("AchievementManager: the backend holds {}, which no asset defines; skipped",
+                                 entry.name);
             continue;
         }
         // A value past the maximum still means the maximum was reached: kept as completed, not locked.
@@ -171,17 +177,20 @@ void AchievementManager::Send(const std::string& name, int value, SetCallback ca
     }
     AchievementBacklog(keyValueStore()).Remember(*account, name, value);
     engine::Handle<AchievementManager> self = this;
-    Request::Post(Addresses().achievementSet, {{"token", user->token}, {"name", name}, {"value", std::to_string(value)}},
-                  [self, account = *account, name, value, callback = std::move(callback)](Request::Response response) {
-                      if (!response.success) {
-                          engine::Log::Warning("AchievementManager: {} was not saved; it is sent again at the next start", name);
-                      } else if (AchievementManager* service = self.get()) {
-                          AchievementBacklog(service->keyValueStore()).Confirm(account, name, value);
-                      }
-                      if (callback) {
-                          callback(response.success);
-                      }
-                  });
+    Request::Post(
+        Addresses().achievementSet,
+        {{"token", user->token}, {"name", name}, {"value", std::to_string(value)}},
+        [self, account = *account, name, value, callback = std::move(callback)](Request::Response response) {
+            if (!response.success) {
+                engine::Log::Warning(
+                    "AchievementManager: {} was not saved; it is sent again at the next start", name);
+            } else if (AchievementManager* service = self.get()) {
+                AchievementBacklog(service->keyValueStore()).Confirm(account, name, value);
+            }
+            if (callback) {
+                callback(response.success);
+            }
+        });
 }
 
 engine::KeyValueStore& AchievementManager::keyValueStore()

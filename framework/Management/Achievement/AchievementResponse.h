@@ -15,13 +15,14 @@ struct AchievementResponse {
         std::string name;
         int value = 0;
 
-        static constexpr auto fields =
-            std::tuple{engine::Field{"name", &Achievement::name}, engine::Field{"value", &Achievement::value}};
+        static constexpr auto fields = std::tuple{engine::Field{"name", &Achievement::name},
+                                                  engine::Field{"value", &Achievement::value}};
     };
 
     std::vector<Achievement> achievements;
 
-    static constexpr auto fields = std::tuple{engine::Field{"achievements", &AchievementResponse::achievements}};
+    static constexpr auto fields =
+        std::tuple{engine::Field{"achievements", &AchievementResponse::achievements}};
 };
 
 } // namespace Orvalis

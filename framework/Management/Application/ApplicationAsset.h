@@ -30,14 +30,14 @@ struct ApplicationAsset {
     float minInterfaceScale = 1.0f;
     float maxInterfaceScale = 1.5f;
 
-    static constexpr auto fields = std::tuple{
-        engine::Field{"environment", &ApplicationAsset::environment},
-        engine::Field{"gameUrl", &ApplicationAsset::gameUrl},
-        engine::Field{"legalUrl", &ApplicationAsset::legalUrl},
-        engine::Field{"supportUrl", &ApplicationAsset::supportUrl},
-        engine::Field{"storeUrls", &ApplicationAsset::storeUrls},
-        engine::Field{"minInterfaceScale", &ApplicationAsset::minInterfaceScale},
-        engine::Field{"maxInterfaceScale", &ApplicationAsset::maxInterfaceScale}};
+    static constexpr auto fields =
+        std::tuple{engine::Field{"environment", &ApplicationAsset::environment},
+                   engine::Field{"gameUrl", &ApplicationAsset::gameUrl},
+                   engine::Field{"legalUrl", &ApplicationAsset::legalUrl},
+                   engine::Field{"supportUrl", &ApplicationAsset::supportUrl},
+                   engine::Field{"storeUrls", &ApplicationAsset::storeUrls},
+                   engine::Field{"minInterfaceScale", &ApplicationAsset::minInterfaceScale},
+                   engine::Field{"maxInterfaceScale", &ApplicationAsset::maxInterfaceScale}};
 
     // Reads the record from a JSON file. Fails when the file cannot be read or is not a JSON object;
     // fields that are missing or of the wrong type keep their defaults (and are logged).

@@ -4,11 +4,8 @@
 namespace Orvalis {
 
 ApplicationData::ApplicationData(const ApplicationAsset& asset, std::string_view platform)
-    : environment(asset.environment),
-      gameUrl(asset.gameUrl),
-      legalUrl(asset.legalUrl),
-      supportUrl(asset.supportUrl),
-      minInterfaceScale(asset.minInterfaceScale),
+    : environment(asset.environment), gameUrl(asset.gameUrl), legalUrl(asset.legalUrl),
+      supportUrl(asset.supportUrl), minInterfaceScale(asset.minInterfaceScale),
       maxInterfaceScale(asset.maxInterfaceScale)
 {
     for (const ApplicationAsset::StoreUrl& entry : asset.storeUrls) {

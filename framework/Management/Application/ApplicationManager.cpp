@@ -24,15 +24,13 @@ namespace {
 
 // Awaiters are named locals in the routines below: GCC 12 mishandles the lifetime of a temporary
 // awaiter that holds captures when it is awaited inside a branch.
-template <typename T>
-engine::Until Completion(engine::Promise<T> promise)
+template <typename T> engine::Until Completion(engine::Promise<T> promise)
 {
     return engine::Until{[promise] { return promise.isComplete(); }};
 }
 
 // A one-shot result that a callback completes, whatever it is handed.
-template <typename T>
-std::function<void(T)> Completer(engine::Promise<T> promise)
+template <typename T> std::function<void(T)> Completer(engine::Promise<T> promise)
 {
     return [promise](T value) mutable { promise.Complete(std::move(value)); };
 }
@@ -89,7 +87,8 @@ engine::Routine ApplicationManager::StartUp(std::function<void()> callback)
         co_await cloudReady;
     }
     if (!cloudStarted.value()) {
-        engine::Log::Error("ApplicationManager: the cloud services did not start: {}", cloudStarted.value().error());
+        engine::Log::Error("ApplicationManager: the cloud services did not start: {}",
+                           cloudStarted.value().error());
         FailBeforeServices("error");
         co_return;
     }
@@ -137,7 +136,8 @@ engine::Routine ApplicationManager::InitializeInitializables()
     const std::size_t count = order.size();
     for (std::size_t i = 0; i < count; ++i) {
         InitializableObject* marker = order[i].get();
-        const std::string name = marker != nullptr ? marker->gameObject()->name() : "a destroyed start-up object";
+        const std::string name =
+            marker != nullptr ? marker->gameObject()->name() : "a destroyed start-up object";
         IInitializable* service = marker != nullptr ? marker->initializable() : nullptr;
 
         engine::Promise<InitializationResponse> answer;
@@ -147,8 +147,9 @@ engine::Routine ApplicationManager::InitializeInitializables()
         } else {
             service->Initialize([answer, name](InitializationResponse response) mutable {
                 if (answer.isComplete()) {
-                    engine::Log::Error("ApplicationManager: {} answered its start-up a second time; the answer is ignored",
-                                       name);
+                    engine::Log::Error(
+                        "ApplicationManager: {} answered its start-up a second time; the answer is ignored",
+                        name);
                     return;
                 }
                 answer.Complete(std::move(response));
@@ -191,7 +192,8 @@ void ApplicationManager::Fail(const std::string& errorKey)
     failed = true;
     MessageMenu* message = MessageMenu::instance();
     if (message == nullptr) {
-        engine::Log::Error("ApplicationManager: there is no message dialog to show \"{}\"; quitting", errorKey);
+        engine::Log::Error("ApplicationManager: there is no message dialog to show \"{}\"; quitting",
+                           errorKey);
         Exit();
         return;
     }

@@ -35,7 +35,10 @@ public:
     // Scene data: the configuration record, and the start-up services in the order they run.
     void applicationData(ApplicationAsset value) { asset = std::move(value); }
     const ApplicationAsset& applicationData() const { return asset; }
-    void initializables(std::vector<engine::Handle<InitializableObject>> value) { services = std::move(value); }
+    void initializables(std::vector<engine::Handle<InitializableObject>> value)
+    {
+        services = std::move(value);
+    }
     const std::vector<engine::Handle<InitializableObject>>& initializables() const { return services; }
 
 private:

@@ -69,19 +69,19 @@ void AudioManager::ChangeClip(engine::AudioSource& source, Change& change, Clip 
                });
 }
 
-void AudioManager::FadeVolume(engine::AudioSource& source, Change& change, std::uint64_t generation, float value,
-                              float time, std::function<void()> then)
+void AudioManager::FadeVolume(engine::AudioSource& source, Change& change, std::uint64_t generation,
+                              float value, float time, std::function<void()> then)
 {
     // The sources and the change records are members, and the fade runs on this component, so they
     // outlive every step of it.
     ValueFade::Target target{[] { return true; }, [&source] { return source.volume(); },
                              [&source](float volume) { source.volume(volume); }};
-    engine::RoutineHandle fade =
-        ValueFade::Start(*this, std::move(target), value, time, [&change, generation, then = std::move(then)] {
-            if (change.generation == generation) {
-                then();
-            }
-        });
+    engine::RoutineHandle fade = ValueFade::Start(*this, std::move(target), value, time,
+                                                  [&change, generation, then = std::move(then)] {
+                                                      if (change.generation == generation) {
+                                                          then();
+                                                      }
+                                                  });
     // A fade of no time has ended, and may have started the next one, before Start returned: keep the
     // handle only of a fade that still runs for this change.
     if (fade.IsRunning() && change.generation == generation) {

@@ -32,25 +32,25 @@ struct BackendData {
     std::string userUpdateNickname;
     std::string userUpdatePassword;
 
-    static constexpr auto fields = std::tuple{
-        engine::Field{"achievementGet", &BackendData::achievementGet},
-        engine::Field{"achievementSet", &BackendData::achievementSet},
-        engine::Field{"status", &BackendData::status},
-        engine::Field{"storageDelete", &BackendData::storageDelete},
-        engine::Field{"storageGet", &BackendData::storageGet},
-        engine::Field{"storageLoad", &BackendData::storageLoad},
-        engine::Field{"storageSave", &BackendData::storageSave},
-        engine::Field{"userActivate", &BackendData::userActivate},
-        engine::Field{"userDelete", &BackendData::userDelete},
-        engine::Field{"userLogin", &BackendData::userLogin},
-        engine::Field{"userLoginGuest", &BackendData::userLoginGuest},
-        engine::Field{"userRegister", &BackendData::userRegister},
-        engine::Field{"userSendCode", &BackendData::userSendCode},
-        engine::Field{"userUpdateAvatar", &BackendData::userUpdateAvatar},
-        engine::Field{"userUpdateEmail", &BackendData::userUpdateEmail},
-        engine::Field{"userUpdateGuest", &BackendData::userUpdateGuest},
-        engine::Field{"userUpdateNickname", &BackendData::userUpdateNickname},
-        engine::Field{"userUpdatePassword", &BackendData::userUpdatePassword}};
+    static constexpr auto fields =
+        std::tuple{engine::Field{"achievementGet", &BackendData::achievementGet},
+                   engine::Field{"achievementSet", &BackendData::achievementSet},
+                   engine::Field{"status", &BackendData::status},
+                   engine::Field{"storageDelete", &BackendData::storageDelete},
+                   engine::Field{"storageGet", &BackendData::storageGet},
+                   engine::Field{"storageLoad", &BackendData::storageLoad},
+                   engine::Field{"storageSave", &BackendData::storageSave},
+                   engine::Field{"userActivate", &BackendData::userActivate},
+                   engine::Field{"userDelete", &BackendData::userDelete},
+                   engine::Field{"userLogin", &BackendData::userLogin},
+                   engine::Field{"userLoginGuest", &BackendData::userLoginGuest},
+                   engine::Field{"userRegister", &BackendData::userRegister},
+                   engine::Field{"userSendCode", &BackendData::userSendCode},
+                   engine::Field{"userUpdateAvatar", &BackendData::userUpdateAvatar},
+                   engine::Field{"userUpdateEmail", &BackendData::userUpdateEmail},
+                   engine::Field{"userUpdateGuest", &BackendData::userUpdateGuest},
+                   engine::Field{"userUpdateNickname", &BackendData::userUpdateNickname},
+                   engine::Field{"userUpdatePassword", &BackendData::userUpdatePassword}};
 
     // Every address moved to the server at `origin` (scheme://host[:port], optionally with a path
     // prefix): each keeps its own path and query. Fails, changing nothing, when origin is not an http or

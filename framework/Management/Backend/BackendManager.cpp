@@ -27,7 +27,8 @@ const BackendData& BackendManager::data()
         BackendData addresses = backendData();
         if (chosen) {
             if (engine::Status moved = addresses.Repoint(*chosen); !moved) {
-                engine::Log::Error("BackendManager: cannot point the addresses at {}: {}", *chosen, moved.error());
+                engine::Log::Error("BackendManager: cannot point the addresses at {}: {}", *chosen,
+                                   moved.error());
             }
         }
         built = std::move(addresses);

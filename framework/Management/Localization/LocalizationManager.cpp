@@ -6,16 +6,19 @@
 
 namespace Orvalis {
 
-LocalizationManager::LocalizationManager() : source(&engine::StringTables::Default()) {}
+LocalizationManager::LocalizationManager() : source(&engine::StringTables::Default())
+{
+}
 
 void LocalizationManager::Initialize(Callback callback)
 {
     // The tables answer on a later frame's poll, so the frame loop runs on while they load.
-    source->Initialize(engine::Culture::Current().name(), [callback = std::move(callback)](engine::Status status) {
-        if (callback) {
-            callback(InitializationResponse(status.ok(), "error"));
-        }
-    });
+    source->Initialize(engine::Culture::Current().name(),
+                       [callback = std::move(callback)](engine::Status status) {
+                           if (callback) {
+                               callback(InitializationResponse(status.ok(), "error"));
+                           }
+                       });
 }
 
 std::string LocalizationManager::Translate(std::string_view table, std::string_view key) const
@@ -39,8 +42,9 @@ std::string LocalizationManager::localeCode() const
 {
     const int index = locale();
     const auto& offered = source->locales();
-    return index >= 0 && static_cast<std::size_t>(index) < offered.size() ? offered[static_cast<std::size_t>(index)].code
-                                                                          : std::string();
+    return index >= 0 && static_cast<std::size_t>(index) < offered.size()
+               ? offered[static_cast<std::size_t>(index)].code
+               : std::string();
 }
 
 std::vector<std::string> LocalizationManager::locales() const

@@ -22,14 +22,17 @@ engine::NetworkLayer& Layer()
 std::string UpperCased(std::string_view text)
 {
     std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c); });
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    });
     return upper;
 }
 
 } // namespace
 
-MultiplayerManager::Session::Session(std::string_view code) : sessionCode(UpperCased(code)) {}
+MultiplayerManager::Session::Session(std::string_view code) : sessionCode(UpperCased(code))
+{
+}
 
 void MultiplayerManager::Session::AddPlayer(Player& player)
 {
@@ -52,7 +55,8 @@ void MultiplayerManager::Awake()
 
 void MultiplayerManager::OnEnable()
 {
-    connectedSubscription = Player::onPlayerConnected.Add([this](Player& player) { OnPlayerConnected(player); });
+    connectedSubscription =
+        Player::onPlayerConnected.Add([this](Player& player) { OnPlayerConnected(player); });
     disconnectedSubscription =
         Player::onPlayerDisconnected.Add([this](Player& player) { OnPlayerDisconnected(player); });
     // The server or the relay went away with no player object telling of it (none had arrived yet).
@@ -120,7 +124,8 @@ void MultiplayerManager::StartHost(MultiplayerMode mode, int maxPlayers, std::fu
     });
 }
 
-void MultiplayerManager::StartClient(MultiplayerMode mode, std::string code, std::function<void(bool)> callback)
+void MultiplayerManager::StartClient(MultiplayerMode mode, std::string code,
+                                     std::function<void(bool)> callback)
 {
     if (Refuse(callback)) {
         return;
@@ -158,7 +163,8 @@ engine::Promise<engine::Result<std::string>> MultiplayerManager::Host(int maxPla
                 return;
             }
             engine::RelayService::Default().GetJoinCode(
-                *allocation, [promise, connections, allocation = *allocation](engine::Result<std::string> code) mutable {
+                *allocation,
+                [promise, connections, allocation = *allocation](engine::Result<std::string> code) mutable {
                     if (!code) {
                         promise.Complete(engine::Result<std::string>::Fail(code.error()));
                         return;
@@ -182,7 +188,8 @@ engine::Promise<engine::Result<bool>> MultiplayerManager::Join(std::string code)
                 return;
             }
             Layer().transport().SetClientRelayData(*allocation);
-            Layer().StartClient([promise](bool joined) mutable { promise.Complete(engine::Result<bool>::Ok(joined)); });
+            Layer().StartClient(
+                [promise](bool joined) mutable { promise.Complete(engine::Result<bool>::Ok(joined)); });
         });
     return promise;
 }

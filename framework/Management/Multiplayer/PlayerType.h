@@ -12,7 +12,8 @@ enum class PlayerType { None = 0, Host = 1, Client = 2 };
 
 constexpr auto EnumMembers(PlayerType)
 {
-    return std::array{engine::EnumMember{PlayerType::None, "None"}, engine::EnumMember{PlayerType::Host, "Host"},
+    return std::array{engine::EnumMember{PlayerType::None, "None"},
+                      engine::EnumMember{PlayerType::Host, "Host"},
                       engine::EnumMember{PlayerType::Client, "Client"}};
 }
 

@@ -21,14 +21,13 @@ struct SettingsData {
     int ambientVolume = 100;
     int sfxVolume = 100;
 
-    static constexpr auto fields = std::tuple{
-        engine::Field{"locale", &SettingsData::locale},
-        engine::Field{"quality", &SettingsData::quality},
-        engine::Field{"interfaceScale", &SettingsData::interfaceScale},
-        engine::Field{"masterVolume", &SettingsData::masterVolume},
-        engine::Field{"musicVolume", &SettingsData::musicVolume},
-        engine::Field{"ambientVolume", &SettingsData::ambientVolume},
-        engine::Field{"sfxVolume", &SettingsData::sfxVolume}};
+    static constexpr auto fields = std::tuple{engine::Field{"locale", &SettingsData::locale},
+                                              engine::Field{"quality", &SettingsData::quality},
+                                              engine::Field{"interfaceScale", &SettingsData::interfaceScale},
+                                              engine::Field{"masterVolume", &SettingsData::masterVolume},
+                                              engine::Field{"musicVolume", &SettingsData::musicVolume},
+                                              engine::Field{"ambientVolume", &SettingsData::ambientVolume},
+                                              engine::Field{"sfxVolume", &SettingsData::sfxVolume}};
 
     // The first-start record: the locale and quality in force now, scale 1 and full volumes.
     static SettingsData Defaults(int currentLocale, int currentQuality);

@@ -25,7 +25,8 @@ int ClampVolume(int volume)
 void ApplyVolume(AudioChannel* channel, int volume)
 {
     if (channel == nullptr) {
-        engine::Log::Warning("SettingsManager: the audio channels do not exist yet; the volume is only stored");
+        engine::Log::Warning(
+            "SettingsManager: the audio channels do not exist yet; the volume is only stored");
         return;
     }
     channel->volume(volume);
@@ -33,7 +34,9 @@ void ApplyVolume(AudioChannel* channel, int volume)
 
 } // namespace
 
-SettingsManager::SettingsManager() : target(&engine::KeyValueStore::Default()) {}
+SettingsManager::SettingsManager() : target(&engine::KeyValueStore::Default())
+{
+}
 
 void SettingsManager::Initialize(Callback callback)
 {
@@ -45,8 +48,8 @@ void SettingsManager::Initialize(Callback callback)
         if (read) {
             stored = read.value();
         } else {
-            engine::Log::Warning("SettingsManager: the stored settings cannot be read ({}); using the defaults",
-                                 read.error());
+            engine::Log::Warning(
+                "SettingsManager: the stored settings cannot be read ({}); using the defaults", read.error());
         }
     }
     if (stored) {

@@ -36,10 +36,10 @@ public:
     const SettingsData* settings() const { return data ? &*data : nullptr; }
 
     // Each clamps where noted, stores the value in the record (not in the store) and applies it at once.
-    void SetLocale(int locale);         // 0 .. number of locales - 1
-    void SetQuality(int quality);       // 0 .. number of quality levels - 1
+    void SetLocale(int locale);          // 0 .. number of locales - 1
+    void SetQuality(int quality);        // 0 .. number of quality levels - 1
     void SetInterfaceScale(float scale); // unclamped: the dialog keeps it in the application's range
-    void SetMasterVolume(int volume);   // 0 .. 100, and the same for the other three
+    void SetMasterVolume(int volume);    // 0 .. 100, and the same for the other three
     void SetMusicVolume(int volume);
     void SetAmbientVolume(int volume);
     void SetSfxVolume(int volume);

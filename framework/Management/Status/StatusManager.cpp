@@ -14,30 +14,34 @@ namespace Orvalis {
 void StatusManager::Initialize(Callback callback)
 {
     engine::Handle<StatusManager> self = this;
-    Request::Get(BackendManager::instance()->data().status, [self, callback = std::move(callback)](Request::Response response) {
-        if (!response.success) {
-            callback(InitializationResponse(false, "error"));
-            return;
-        }
-        engine::Result<StatusResponse> wire = engine::JsonRecord::FromText<StatusResponse>(response.data);
-        engine::Result<StatusData> read =
-            wire ? StatusData::From(wire.value()) : engine::Result<StatusData>::Fail(wire.error());
-        StatusManager* service = self.get();
-        if (!read || service == nullptr) {
-            engine::Log::Warning("StatusManager: the status reply cannot be read: {}", read ? "service gone" : read.error());
-            callback(InitializationResponse(false, "error"));
-            return;
-        }
-        service->status = read.value();
-        service->Gate(read.value(), std::move(callback));
-    });
+    Request::Get(BackendManager::instance()->data().status,
+                 [self, callback = std::move(callback)](Request::Response response) {
+                     if (!response.success) {
+                         callback(InitializationResponse(false, "error"));
+                         return;
+                     }
+                     engine::Result<StatusResponse> wire =
+                         engine::JsonRecord::FromText<StatusResponse>(response.data);
+                     engine::Result<StatusData> read = wire ? StatusData::From(wire.value())
+                                                            : engine::Result<StatusData>::Fail(wire.error());
+                     StatusManager* service = self.get();
+                     if (!read || service == nullptr) {
+                         engine::Log::Warning("StatusManager: the status reply cannot be read: {}",
+                                              read ? "service gone" : read.error());
+                         callback(InitializationResponse(false, "error"));
+                         return;
+                     }
+                     service->status = read.value();
+                     service->Gate(read.value(), std::move(callback));
+                 });
 }
 
 void StatusManager::Gate(const StatusData& read, Callback callback)
 {
     if (read.status == ApplicationStatus::Inactive) {
-        engine::Log::Info("StatusManager: the backend gave status {} (version {}.{}.{}); start-up stops for maintenance",
-                          engine::EnumName(read.status), read.version.major, read.version.minor, read.version.patch);
+        engine::Log::Info(
+            "StatusManager: the backend gave status {} (version {}.{}.{}); start-up stops for maintenance",
+            engine::EnumName(read.status), read.version.major, read.version.minor, read.version.patch);
         callback(InitializationResponse(false, "error_maintenance"));
         return;
     }
@@ -53,7 +57,8 @@ void StatusManager::Gate(const StatusData& read, Callback callback)
         return;
     }
     engine::Log::Info("StatusManager: this application ({}) is older than the backend's version {}.{}.{}",
-                      engine::Platform::ApplicationVersion(), read.version.major, read.version.minor, read.version.patch);
+                      engine::Platform::ApplicationVersion(), read.version.major, read.version.minor,
+                      read.version.patch);
     MessageMenu* dialog = MessageMenu::instance();
     if (dialog == nullptr) {
         engine::Log::Error("StatusManager: this application is outdated and there is no dialog to say so");

@@ -10,7 +10,10 @@ namespace Orvalis {
 // One entry of the local catalogue of stored records: its name and its type's short class name
 // ("GameData").
 struct Storage {
-    Storage(std::string storageName, std::string storageType) : name(std::move(storageName)), type(std::move(storageType)) {}
+    Storage(std::string storageName, std::string storageType)
+        : name(std::move(storageName)), type(std::move(storageType))
+    {
+    }
     explicit Storage(const StorageResponse::Storage& storage) : name(storage.name), type(storage.type) {}
 
     std::string name;

@@ -54,20 +54,23 @@ void StorageManager::Initialize(Callback callback)
 {
     std::optional<std::string> token = Token();
     if (!token) {
-        engine::Dispatcher::Post([callback = std::move(callback)] { callback(InitializationResponse(false, "error")); });
+        engine::Dispatcher::Post(
+            [callback = std::move(callback)] { callback(InitializationResponse(false, "error")); });
         return;
     }
     engine::Handle<StorageManager> self = this;
-    Request::Post(Addresses().storageGet, {{"token", *token}}, [self, callback = std::move(callback)](Request::Response response) {
-        std::optional<std::vector<Storage>> entries = response.success ? ReadCatalogue(response.data) : std::nullopt;
-        StorageManager* service = self.get();
-        if (!entries || service == nullptr) {
-            callback(InitializationResponse(false, "error"));
-            return;
-        }
-        service->catalogue = std::move(*entries);
-        callback(InitializationResponse(true, "error"));
-    });
+    Request::Post(Addresses().storageGet, {{"token", *token}},
+                  [self, callback = std::move(callback)](Request::Response response) {
+                      std::optional<std::vector<Storage>> entries =
+                          response.success ? ReadCatalogue(response.data) : std::nullopt;
+                      StorageManager* service = self.get();
+                      if (!entries || service == nullptr) {
+                          callback(InitializationResponse(false, "error"));
+                          return;
+                      }
+                      service->catalogue = std::move(*entries);
+                      callback(InitializationResponse(true, "error"));
+                  });
 }
 
 void StorageManager::LoadText(const std::string& name, const std::string& type,
@@ -80,11 +83,13 @@ void StorageManager::LoadText(const std::string& name, const std::string& type,
     }
     Request::Post(Addresses().storageLoad, {{"token", *token}, {"name", name}, {"type", type}},
                   [callback = std::move(callback)](Request::Response response) {
-                      callback(response.success ? std::optional<std::string>(std::move(response.data)) : std::nullopt);
+                      callback(response.success ? std::optional<std::string>(std::move(response.data))
+                                                : std::nullopt);
                   });
 }
 
-void StorageManager::SaveText(const std::string& name, const std::string& type, std::string text, Done callback)
+void StorageManager::SaveText(const std::string& name, const std::string& type, std::string text,
+                              Done callback)
 {
     RecordSaves& record = saves[{name, type}];
     if (!record.inFlight) {
@@ -112,13 +117,17 @@ void StorageManager::Write(const std::string& name, const std::string& type, Pen
     };
     std::optional<std::string> token = Token();
     if (!token) {
-        engine::Dispatcher::Post([answer, callbacks = std::move(save.callbacks)]() mutable { answer(std::move(callbacks), false); });
+        engine::Dispatcher::Post([answer, callbacks = std::move(save.callbacks)]() mutable {
+            answer(std::move(callbacks), false);
+        });
         return;
     }
     saves[{name, type}].inFlight = true;
     engine::Handle<StorageManager> self = this;
-    Request::Post(Addresses().storageSave, {{"token", *token}, {"name", name}, {"type", type}, {"data", std::move(save.text)}},
-                  [self, name, type, answer, callbacks = std::move(save.callbacks)](Request::Response response) mutable {
+    Request::Post(Addresses().storageSave,
+                  {{"token", *token}, {"name", name}, {"type", type}, {"data", std::move(save.text)}},
+                  [self, name, type, answer,
+                   callbacks = std::move(save.callbacks)](Request::Response response) mutable {
                       StorageManager* service = self.get();
                       if (service == nullptr) {
                           answer(std::move(callbacks), response.success);
@@ -156,7 +165,8 @@ void StorageManager::DeleteEntry(const std::string& name, const std::string& typ
                   [self, name, type, callback = std::move(callback)](Request::Response response) {
                       StorageManager* service = self.get();
                       if (response.success && service != nullptr) {
-                          std::erase_if(service->catalogue, [&](const Storage& s) { return s.name == name && s.type == type; });
+                          std::erase_if(service->catalogue,
+                                        [&](const Storage& s) { return s.name == name && s.type == type; });
                       }
                       if (callback) {
                           callback(response.success);

@@ -35,20 +35,17 @@ public:
     // reply would make the game start a new save over the real one.
     void Initialize(Callback callback) final;
 
-    template <typename T>
-    bool Has(const std::string& name) const
+    template <typename T> bool Has(const std::string& name) const
     {
         return Find(name, TypeText<T>()) != nullptr;
     }
-    template <typename T>
-    std::optional<Storage> Get(const std::string& name) const
+    template <typename T> std::optional<Storage> Get(const std::string& name) const
     {
         const Storage* found = Find(name, TypeText<T>());
         return found != nullptr ? std::optional<Storage>(*found) : std::nullopt;
     }
     // Every entry of type T, in catalogue order.
-    template <typename T>
-    std::vector<Storage> Get() const
+    template <typename T> std::vector<Storage> Get() const
     {
         std::vector<Storage> ofType;
         for (const Storage& storage : catalogue) {
@@ -63,8 +60,7 @@ public:
     // Fetches the record whatever the catalogue says. The callback gets nothing on a refusal and on a
     // stored text that is not a JSON object or holds none of T's fields (so "{}" never loads as an
     // all-default record); missing fields keep T's defaults.
-    template <typename T>
-    void Load(const std::string& name, std::function<void(std::optional<T>)> callback)
+    template <typename T> void Load(const std::string& name, std::function<void(std::optional<T>)> callback)
     {
         if (!callback) {
             return;
@@ -78,22 +74,19 @@ public:
     // waits, a newer one replaces it, and the newest state goes out when the reply comes, so an older
     // state never lands after a newer one. Every callback hears the outcome of the write that carried
     // its state. `callback` may be empty.
-    template <typename T>
-    void Save(const std::string& name, const T& data, Done callback = nullptr)
+    template <typename T> void Save(const std::string& name, const T& data, Done callback = nullptr)
     {
         SaveText(name, TypeText<T>(), engine::JsonRecord::ToText(data), std::move(callback));
     }
 
     // Sends nothing and answers false (on the next frame) when the catalogue has no such entry.
-    template <typename T>
-    void Delete(const std::string& name, Done callback = nullptr)
+    template <typename T> void Delete(const std::string& name, Done callback = nullptr)
     {
         DeleteEntry(name, TypeText<T>(), std::move(callback));
     }
 
     // T's class name without its namespaces: "GameData" for GameData and for Orvalis::GameData.
-    template <typename T>
-    static std::string TypeText()
+    template <typename T> static std::string TypeText()
     {
         std::string full = engine::TypeName<T>();
         std::size_t point = full.rfind('.');
@@ -110,8 +103,7 @@ private:
         std::optional<PendingSave> waiting;
     };
 
-    template <typename T>
-    static std::optional<T> Parse(const std::string& text)
+    template <typename T> static std::optional<T> Parse(const std::string& text)
     {
         engine::Result<engine::Json> json = engine::JsonRecord::ParseObject(text);
         if (!json || !HasAnyField<T>(json.value())) {
@@ -121,15 +113,15 @@ private:
         engine::JsonRecord::FromJson(json.value(), record);
         return record;
     }
-    template <typename T>
-    static bool HasAnyField(const engine::Json& json)
+    template <typename T> static bool HasAnyField(const engine::Json& json)
     {
-        return std::apply([&](const auto&... field) { return (json.contains(std::string(field.name)) || ...); },
-                          T::fields);
+        return std::apply(
+            [&](const auto&... field) { return (json.contains(std::string(field.name)) || ...); }, T::fields);
     }
 
     const Storage* Find(const std::string& name, const std::string& type) const;
-    void LoadText(const std::string& name, const std::string& type, std::function<void(std::optional<std::string>)> callback);
+    void LoadText(const std::string& name, const std::string& type,
+                  std::function<void(std::optional<std::string>)> callback);
     void SaveText(const std::string& name, const std::string& type, std::string text, Done callback);
     void Write(const std::string& name, const std::string& type, PendingSave save);
     void DeleteEntry(const std::string& name, const std::string& type, Done callback);

@@ -89,8 +89,8 @@ public:
 private:
     // Posts to the operation's address; on success runs `effect` with the reply (when the service still
     // lives), then calls back.
-    void Send(const std::string& address, engine::FormFields fields, std::function<void(UserManager&, Request::Response&)> effect,
-              Callback callback);
+    void Send(const std::string& address, engine::FormFields fields,
+              std::function<void(UserManager&, Request::Response&)> effect, Callback callback);
     // Like Send, for operations that carry the signed-in user's token as their first field.
     void SendSigned(const std::string& address, engine::FormFields fields,
                     std::function<void(UserManager&, Request::Response&)> effect, Callback callback);

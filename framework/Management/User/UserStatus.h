@@ -14,7 +14,8 @@ constexpr auto EnumMembers(UserStatus)
 {
     return std::array{engine::EnumMember{UserStatus::Active, "Active"},
                       engine::EnumMember{UserStatus::Unvalidated, "Unvalidated"},
-                      engine::EnumMember{UserStatus::Banned, "Banned"}, engine::EnumMember{UserStatus::Deleted, "Deleted"}};
+                      engine::EnumMember{UserStatus::Banned, "Banned"},
+                      engine::EnumMember{UserStatus::Deleted, "Deleted"}};
 }
 
 } // namespace Orvalis

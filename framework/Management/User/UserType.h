@@ -12,7 +12,8 @@ enum class UserType { Guest = 0, Player = 1, Admin = 2 };
 
 constexpr auto EnumMembers(UserType)
 {
-    return std::array{engine::EnumMember{UserType::Guest, "Guest"}, engine::EnumMember{UserType::Player, "Player"},
+    return std::array{engine::EnumMember{UserType::Guest, "Guest"},
+                      engine::EnumMember{UserType::Player, "Player"},
                       engine::EnumMember{UserType::Admin, "Admin"}};
 }
 

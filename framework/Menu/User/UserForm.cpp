@@ -30,7 +30,8 @@ void Prepare(engine::InputField* field, const std::string& text, engine::Content
 // The show-password button names what a press will do: show a masked password, hide a shown one.
 void LabelPasswordButton(engine::Button* button, bool passwordShown)
 {
-    LocalizedText* label = button != nullptr ? button->gameObject()->GetComponentInChildren<LocalizedText>(true) : nullptr;
+    LocalizedText* label =
+        button != nullptr ? button->gameObject()->GetComponentInChildren<LocalizedText>(true) : nullptr;
     if (label == nullptr) {
         return;
     }

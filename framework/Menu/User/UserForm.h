@@ -89,7 +89,6 @@ public:
     static constexpr const char* hidePasswordKey = "user_button_hide";
 
 private:
-
     engine::Handle<engine::InputField> code;
     engine::Handle<engine::InputField> email;
     engine::Handle<engine::InputField> nickname;

@@ -10,7 +10,8 @@ TEST(AnimationClip, SamplesLinearAndStepKeysAndHoldsTheEnds)
 {
     AnimationClip clip("clip", 2.0f, false);
     clip.AddKeys("a", AnimatedProperty::Position, {{1.0f, Vector3(10.0f)}, {0.0f, Vector3(0.0f)}});
-    clip.AddKeys("b", AnimatedProperty::Position, {{0.0f, Vector3(0.0f)}, {1.0f, Vector3(10.0f)}}, KeyInterpolation::Step);
+    clip.AddKeys("b", AnimatedProperty::Position, {{0.0f, Vector3(0.0f)}, {1.0f, Vector3(10.0f)}},
+                 KeyInterpolation::Step);
     const auto& linear = clip.tracks()[0];
     const auto& step = clip.tracks()[1];
     struct Case {
@@ -33,7 +34,8 @@ TEST(AnimationClip, RotationKeysTurnTheShortWayRound)
     const Quaternion end = -glm::angleAxis(glm::radians(-170.0f), Vector3(0, 1, 0));
     clip.AddRotationKeys("a", {{0.0f, start}, {1.0f, end}});
     const Quaternion middle = AnimationClip::SampleRotation(clip.tracks()[0], 0.5f);
-    EXPECT_NEAR(std::abs(glm::dot(middle, glm::angleAxis(glm::radians(180.0f), Vector3(0, 1, 0)))), 1.0f, 1e-4f);
+    EXPECT_NEAR(std::abs(glm::dot(middle, glm::angleAxis(glm::radians(180.0f), Vector3(0, 1, 0)))), 1.0f,
+                1e-4f);
 }
 
 } // namespace

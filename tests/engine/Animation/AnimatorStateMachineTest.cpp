@@ -94,9 +94,10 @@ TEST(AnimatorStateMachine, ClipEventsFireOncePerLoop)
         int expected;
     };
     // Clip of one second, played for 2.4 seconds in small steps or 2.5 in half-clip steps.
-    for (Case c : {Case{true, 0.5f, 0.02f, 120, 2}, Case{true, 0.0f, 0.02f, 120, 3}, Case{true, 1.0f, 0.02f, 120, 2},
-                   Case{true, 0.5f, 0.5f, 5, 2}, Case{true, 0.5f, 1.0f, 3, 3}, Case{false, 0.5f, 0.02f, 120, 1},
-                   Case{false, 1.0f, 0.02f, 120, 1}}) {
+    for (Case c :
+         {Case{true, 0.5f, 0.02f, 120, 2}, Case{true, 0.0f, 0.02f, 120, 3}, Case{true, 1.0f, 0.02f, 120, 2},
+          Case{true, 0.5f, 0.5f, 5, 2}, Case{true, 0.5f, 1.0f, 3, 3}, Case{false, 0.5f, 0.02f, 120, 1},
+          Case{false, 1.0f, 0.02f, 120, 1}}) {
         auto clip = std::make_shared<AnimationClip>("Walk", 1.0f, c.loop);
         clip->AddEvent(c.eventTime, "Step");
         auto controller = std::make_shared<AnimatorController>();
@@ -114,12 +115,18 @@ TEST(AnimatorStateMachine, ClipEventsFireOncePerLoop)
 TEST(AnimationClip, SamplesKeysLinearlyAndHoldsTheEnds)
 {
     AnimationClip clip("Wave", 1.0f, true);
-    clip.AddKeys("Arm", AnimatedProperty::Rotation,
-                 {{1.0f, Vector3(0.0f, 0.0f, 90.0f)}, {0.0f, Vector3(0.0f)}, {0.5f, Vector3(0.0f, 0.0f, 30.0f)}});
-    clip.AddFunction("Head", AnimatedProperty::Position, [](float t) { return Vector3(0.0f, t * 2.0f, 0.0f); });
+    clip.AddKeys(
+        "Arm", AnimatedProperty::Rotation,
+        {{1.0f, Vector3(0.0f, 0.0f, 90.0f)}, {0.0f, Vector3(0.0f)}, {0.5f, Vector3(0.0f, 0.0f, 30.0f)}});
+    clip.AddFunction("Head", AnimatedProperty::Position,
+                     [](float t) { return Vector3(0.0f, t * 2.0f, 0.0f); });
     const auto& arm = clip.tracks()[0];
-    struct Case { float t; float z; };
-    for (Case c : {Case{-1.0f, 0.0f}, Case{0.25f, 15.0f}, Case{0.5f, 30.0f}, Case{0.75f, 60.0f}, Case{2.0f, 90.0f}}) {
+    struct Case {
+        float t;
+        float z;
+    };
+    for (Case c :
+         {Case{-1.0f, 0.0f}, Case{0.25f, 15.0f}, Case{0.5f, 30.0f}, Case{0.75f, 60.0f}, Case{2.0f, 90.0f}}) {
         EXPECT_FLOAT_EQ(AnimationClip::Sample(arm, c.t).z, c.z) << c.t;
     }
     EXPECT_FLOAT_EQ(AnimationClip::Sample(clip.tracks()[1], 0.25f).y, 0.5f);

@@ -46,10 +46,13 @@ protected:
         // Walking bobs the head up and down once per half second and steps at the middle of the clip.
         auto walk = std::make_shared<AnimationClip>("Walk", 0.5f, true);
         walk->AddKeys("Head", AnimatedProperty::Position,
-                      {{0.0f, Vector3(0.0f, 1.0f, 0.0f)}, {0.25f, Vector3(0.0f, 1.2f, 0.0f)}, {0.5f, Vector3(0.0f, 1.0f, 0.0f)}});
+                      {{0.0f, Vector3(0.0f, 1.0f, 0.0f)},
+                       {0.25f, Vector3(0.0f, 1.2f, 0.0f)},
+                       {0.5f, Vector3(0.0f, 1.0f, 0.0f)}});
         walk->AddEvent(0.5f, "StepAudio");
         auto stun = std::make_shared<AnimationClip>("Stun", 1.0f, false);
-        stun->AddFunction("Body/Head", AnimatedProperty::Rotation, [](float t) { return Vector3(0.0f, 0.0f, 90.0f * t); });
+        stun->AddFunction("Body/Head", AnimatedProperty::Rotation,
+                          [](float t) { return Vector3(0.0f, 0.0f, 90.0f * t); });
 
         auto controller = std::make_shared<AnimatorController>();
         controller->AddBool("IsWalking").AddTrigger("Die");

@@ -9,17 +9,21 @@
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
 
-
 namespace engine {
 namespace {
 
 TEST(WindowLayout, OpensAtTheLargestPhoneShapeThatFitsTheDisplay)
 {
-    struct Case { int usableWidth; int usableHeight; int width; int height; };
+    struct Case {
+        int usableWidth;
+        int usableHeight;
+        int width;
+        int height;
+    };
     const Case cases[] = {
-        {1366, 768 - 32, 414, 736},   // a laptop under its panel: the height decides
-        {1920, 1080, 607, 1079},      // rounded down, never past the area
-        {400, 1200, 400, 711},        // a tall narrow area: the width decides
+        {1366, 768 - 32, 414, 736}, // a laptop under its panel: the height decides
+        {1920, 1080, 607, 1079},    // rounded down, never past the area
+        {400, 1200, 400, 711},      // a tall narrow area: the width decides
         {0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -32,12 +36,16 @@ TEST(WindowLayout, OpensAtTheLargestPhoneShapeThatFitsTheDisplay)
 
 TEST(WindowLayout, AWiderWindowKeepsThePhoneShapeBetweenBars)
 {
-    struct Case { int width; int height; ScreenRect view; };
+    struct Case {
+        int width;
+        int height;
+        ScreenRect view;
+    };
     const Case cases[] = {
-        {540, 960, {0, 0, 540, 960}},     // the shape itself
-        {1000, 960, {230, 0, 540, 960}},  // wider: bars at the sides
-        {540, 1200, {0, 0, 540, 1200}},   // taller: all of it, as a tall phone
-        {0, 0, {0, 0, 0, 0}},             // minimised
+        {540, 960, {0, 0, 540, 960}},    // the shape itself
+        {1000, 960, {230, 0, 540, 960}}, // wider: bars at the sides
+        {540, 1200, {0, 0, 540, 1200}},  // taller: all of it, as a tall phone
+        {0, 0, {0, 0, 0, 0}},            // minimised
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WindowLayout::View(c.width, c.height), c.view) << c.width << "x" << c.height;

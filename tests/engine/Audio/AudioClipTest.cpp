@@ -15,7 +15,8 @@ using AudioClipTest = AudioTest;
 
 TEST_F(AudioClipTest, SynthesizedLength)
 {
-    for (Waveform waveform : {Waveform::Sine, Waveform::Square, Waveform::Triangle, Waveform::Sawtooth, Waveform::Noise}) {
+    for (Waveform waveform :
+         {Waveform::Sine, Waveform::Square, Waveform::Triangle, Waveform::Sawtooth, Waveform::Noise}) {
         Synthesis synthesis;
         synthesis.waveform = waveform;
         synthesis.frequencies = {261.6f, 329.6f, 392.0f};

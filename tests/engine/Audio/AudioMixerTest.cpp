@@ -19,8 +19,14 @@ TEST(AudioMixer, DecibelsToLinear)
         float linear;
     };
     const Case cases[] = {
-        {0.0f, 1.0f},     {-6.0206f, 0.5f},  {-20.0f, 0.1f},   {-40.0f, 0.01f},
-        {-80.0f, 0.0f},   {-200.0f, 0.0f},   {12.0f, 1.0f},    {std::numeric_limits<float>::quiet_NaN(), 0.0f},
+        {0.0f, 1.0f},
+        {-6.0206f, 0.5f},
+        {-20.0f, 0.1f},
+        {-40.0f, 0.01f},
+        {-80.0f, 0.0f},
+        {-200.0f, 0.0f},
+        {12.0f, 1.0f},
+        {std::numeric_limits<float>::quiet_NaN(), 0.0f},
         {-std::numeric_limits<float>::infinity(), 0.0f},
     };
     for (const Case& c : cases) {
@@ -88,9 +94,9 @@ TEST_F(AudioMixerDevice, DecibelParametersReachTheChannelVolume)
         int expected; // of 128
     };
     const Case cases[] = {
-        {0.0f, -6.0206f, 1.0f, 64},   {-6.0206f, -6.0206f, 1.0f, 32}, {0.0f, -20.0f, 1.0f, 13},
-        {0.0f, -80.0f, 1.0f, 0},      {-80.0f, 0.0f, 1.0f, 0},        {0.0f, 10.0f, 1.0f, 128},
-        {0.0f, 0.0f, 0.25f, 32},      {0.0f, -6.0206f, 0.5f, 32},
+        {0.0f, -6.0206f, 1.0f, 64}, {-6.0206f, -6.0206f, 1.0f, 32}, {0.0f, -20.0f, 1.0f, 13},
+        {0.0f, -80.0f, 1.0f, 0},    {-80.0f, 0.0f, 1.0f, 0},        {0.0f, 10.0f, 1.0f, 128},
+        {0.0f, 0.0f, 0.25f, 32},    {0.0f, -6.0206f, 0.5f, 32},
     };
     for (const Case& c : cases) {
         mixer->SetFloat("Master", c.master);

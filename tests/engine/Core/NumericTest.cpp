@@ -9,7 +9,10 @@ namespace {
 
 TEST(Numeric, RoundsHalvesToEven)
 {
-    struct Case { double value; double rounded; };
+    struct Case {
+        double value;
+        double rounded;
+    };
     for (Case c : {Case{0.5, 0}, Case{1.5, 2}, Case{2.5, 2}, Case{-0.5, 0}, Case{-1.5, -2}, Case{2.4999, 2},
                    Case{2.5001, 3}}) {
         EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
@@ -18,7 +21,9 @@ TEST(Numeric, RoundsHalvesToEven)
 
 TEST(Numeric, ClampAppliesMinThenMax)
 {
-    struct Case { int value, min, max, result; };
+    struct Case {
+        int value, min, max, result;
+    };
     for (Case c : {Case{5, 0, 10, 5}, Case{-1, 0, 10, 0}, Case{11, 0, 10, 10},
                    // max below min: the max wins, whichever side the value is on
                    Case{-5, 0, -2, -2}, Case{5, 0, -2, -2}}) {

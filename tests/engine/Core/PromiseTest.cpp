@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "base/LogCapture.h"
 #include "engine/Core/Promise.h"
+#include "base/LogCapture.h"
 
 #include <gtest/gtest.h>
 

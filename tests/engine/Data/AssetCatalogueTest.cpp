@@ -29,7 +29,8 @@ std::filesystem::path WriteCatalogue(const std::string& name,
 std::optional<Result<std::vector<Asset>>> LoadAll(AssetCatalogue& catalogue, const std::string& label)
 {
     std::optional<Result<std::vector<Asset>>> delivered;
-    catalogue.LoadAll(label, [&](Result<std::vector<Asset>> assets) { delivered.emplace(std::move(assets)); });
+    catalogue.LoadAll(label,
+                      [&](Result<std::vector<Asset>> assets) { delivered.emplace(std::move(assets)); });
     EXPECT_FALSE(delivered.has_value()) << "delivery must wait for a poll";
     catalogue.Poll();
     return delivered;
@@ -47,14 +48,16 @@ std::vector<std::string> Names(const std::vector<Asset>& assets)
 TEST(AssetCatalogue, DeliversEveryAssetUnderALabelInTheSameOrderEachRun)
 {
     std::filesystem::path root = WriteCatalogue(
-        "order", {{"Furniture/sofa.json", R"({"name": "furniture_sofa", "labels": ["FurnitureAsset"], "coins": 5})"},
-                  {"Furniture/bed.json", R"({"labels": ["FurnitureAsset", "Other"]})"},
-                  {"Skins/skin_brown.json", R"({"name": "skin_brown", "labels": ["SkinAsset"]})"},
-                  {"Furniture/Kitchen/oven.json", R"({"name": "furniture_oven", "labels": ["FurnitureAsset"]})"},
-                  {"Furniture/armchair.json", R"({"name": "furniture_armchair", "labels": ["FurnitureAsset"]})"},
-                  {"Localization/Menu.en.json", R"({"play": "Play"})"},
-                  {"notes.txt", "not json"}});
-    const std::vector<std::string> expected = {"furniture_oven", "furniture_armchair", "bed", "furniture_sofa"};
+        "order",
+        {{"Furniture/sofa.json", R"({"name": "furniture_sofa", "labels": ["FurnitureAsset"], "coins": 5})"},
+         {"Furniture/bed.json", R"({"labels": ["FurnitureAsset", "Other"]})"},
+         {"Skins/skin_brown.json", R"({"name": "skin_brown", "labels": ["SkinAsset"]})"},
+         {"Furniture/Kitchen/oven.json", R"({"name": "furniture_oven", "labels": ["FurnitureAsset"]})"},
+         {"Furniture/armchair.json", R"({"name": "furniture_armchair", "labels": ["FurnitureAsset"]})"},
+         {"Localization/Menu.en.json", R"({"play": "Play"})"},
+         {"notes.txt", "not json"}});
+    const std::vector<std::string> expected = {"furniture_oven", "furniture_armchair", "bed",
+                                               "furniture_sofa"};
     for (int run = 0; run < 2; ++run) {
         AssetCatalogue catalogue(root);
         auto delivered = LoadAll(catalogue, "FurnitureAsset");
@@ -68,10 +71,16 @@ TEST(AssetCatalogue, DeliversEveryAssetUnderALabelInTheSameOrderEachRun)
 TEST(AssetCatalogue, ReportsFailures)
 {
     LogCapture log;
-    struct Case { const char* name; std::vector<std::pair<std::string, std::string>> files; const char* label; };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;
+        const char* label;
+    };
     std::vector<Case> cases = {
         {"unknown-label", {{"a.json", R"({"labels": ["SkinAsset"]})"}}, "RoomAsset"},
-        {"broken-file", {{"a.json", R"({"labels": ["SkinAsset"]})"}, {"b.json", R"({"labels": [)"}}, "SkinAsset"},
+        {"broken-file",
+         {{"a.json", R"({"labels": ["SkinAsset"]})"}, {"b.json", R"({"labels": [)"}},
+         "SkinAsset"},
         {"labels-not-texts", {{"a.json", R"({"labels": "SkinAsset"})"}}, "SkinAsset"},
     };
     for (const Case& c : cases) {
@@ -89,7 +98,8 @@ TEST(AssetCatalogue, ReportsFailures)
 
 TEST(AssetCatalogue, CallbackMayStartAnotherLoadWhichWaitsForTheNextPoll)
 {
-    AssetCatalogue catalogue(WriteCatalogue("chain", {{"a.json", R"({"labels": ["SkinAsset", "MusicAsset"]})"}}));
+    AssetCatalogue catalogue(
+        WriteCatalogue("chain", {{"a.json", R"({"labels": ["SkinAsset", "MusicAsset"]})"}}));
     int completions = 0;
     catalogue.LoadAll("SkinAsset", [&](Result<std::vector<Asset>> first) {
         ++completions;

@@ -40,13 +40,17 @@ struct Save {
     std::vector<std::string> tags;
     Vector3 spawn{0, 0, 0};
     Color skirt = Color::White();
-    static constexpr auto fields =
-        std::tuple{Field{"level", &Save::level},       Field{"coins", &Save::coins},
-                   Field{"scale", &Save::scale},       Field{"sleeping", &Save::sleeping},
-                   Field{"lastSaveDate", &Save::lastSaveDate}, Field{"kind", &Save::kind},
-                   Field{"health", &Save::health},     Field{"items", &Save::items},
-                   Field{"tags", &Save::tags},         Field{"spawn", &Save::spawn},
-                   Field{"skirt", &Save::skirt}};
+    static constexpr auto fields = std::tuple{Field{"level", &Save::level},
+                                              Field{"coins", &Save::coins},
+                                              Field{"scale", &Save::scale},
+                                              Field{"sleeping", &Save::sleeping},
+                                              Field{"lastSaveDate", &Save::lastSaveDate},
+                                              Field{"kind", &Save::kind},
+                                              Field{"health", &Save::health},
+                                              Field{"items", &Save::items},
+                                              Field{"tags", &Save::tags},
+                                              Field{"spawn", &Save::spawn},
+                                              Field{"skirt", &Save::skirt}};
 };
 
 // A derived record extends its base's list instead of repeating it.
@@ -60,8 +64,9 @@ struct Envelope {
     bool success = false;
     std::string message;
     std::string data;
-    static constexpr auto fields = std::tuple{Field{"success", &Envelope::success},
-                                              Field{"message", &Envelope::message}, Field{"data", &Envelope::data}};
+    static constexpr auto fields =
+        std::tuple{Field{"success", &Envelope::success}, Field{"message", &Envelope::message},
+                   Field{"data", &Envelope::data}};
 };
 
 TEST(JsonRecord, WritesFieldsByNameInDeclarationOrder)
@@ -107,7 +112,8 @@ TEST(JsonRecord, RoundTripsEveryKindOfField)
 
 TEST(JsonRecord, MissingFieldsKeepDefaults)
 {
-    Result<Save> save = JsonRecord::FromText<Save>(R"({"coins": 12, "health": {"value": 5}, "unknown": [1]})");
+    Result<Save> save =
+        JsonRecord::FromText<Save>(R"({"coins": 12, "health": {"value": 5}, "unknown": [1]})");
     ASSERT_TRUE(save.ok());
     EXPECT_EQ(save->coins, 12);
     EXPECT_EQ(save->level, 1u);
@@ -139,14 +145,15 @@ TEST(JsonRecord, WrongTypedFieldsKeepDefaultsAndAreReported)
     EXPECT_EQ(save->items[0].amount, 0);
     EXPECT_EQ(save->spawn.y, 2.0f);
     EXPECT_EQ(report.wrongFields,
-              (std::vector<std::string>{"level", "coins", "scale", "sleeping", "lastSaveDate", "kind", "health.max",
-                                        "items[0].amount", "items[1]", "tags", "spawn.x"}));
+              (std::vector<std::string>{"level", "coins", "scale", "sleeping", "lastSaveDate", "kind",
+                                        "health.max", "items[0].amount", "items[1]", "tags", "spawn.x"}));
 }
 
 TEST(JsonRecord, AFloatPastItsRangeKeepsItsDefaultInsteadOfBecomingInfinite)
 {
     // A stored interface scale of 1e81 became an infinite scale, which a save then wrote as null.
-    for (std::string_view number : {"1e39", "-3.5e38", "1002100555555555555555555555555555555555555555555555550"}) {
+    for (std::string_view number :
+         {"1e39", "-3.5e38", "1002100555555555555555555555555555555555555555555555550"}) {
         ReadReport report;
         Result<Save> save = JsonRecord::FromText<Save>("{\"scale\":" + std::string(number) + "}", &report);
         ASSERT_TRUE(save.ok()) << number;
@@ -160,7 +167,8 @@ TEST(JsonRecord, AFloatPastItsRangeKeepsItsDefaultInsteadOfBecomingInfinite)
 
 TEST(JsonRecord, TextThatIsNotAnObjectFailsWithoutThrowing)
 {
-    for (std::string_view text : {"", "   ", "{", "[1,2]", "\"text\"", "42", "null", "{\"a\":}", "<html>404</html>"}) {
+    for (std::string_view text :
+         {"", "   ", "{", "[1,2]", "\"text\"", "42", "null", "{\"a\":}", "<html>404</html>"}) {
         EXPECT_FALSE(JsonRecord::FromText<Save>(text).ok()) << text;
     }
 }
@@ -172,10 +180,10 @@ TEST(JsonRecord, NothingButWhiteSpaceMayFollowTheValue)
         std::string text;
         bool accepted;
     };
-    for (const Case& c : {Case{"{\"a\":1}\0<script>junk"s, false}, Case{"{\"a\":1}\0"s, false},
-                          Case{"{\"a\":1} x"s, false}, Case{"{\"a\":1}{}"s, false},
-                          Case{"{\"a\":\"x\0y\"}"s, false}, Case{"\0{\"a\":1}"s, false},
-                          Case{" {\"a\":1} \t\r\n"s, true}}) {
+    for (const Case& c :
+         {Case{"{\"a\":1}\0<script>junk"s, false}, Case{"{\"a\":1}\0"s, false}, Case{"{\"a\":1} x"s, false},
+          Case{"{\"a\":1}{}"s, false}, Case{"{\"a\":\"x\0y\"}"s, false}, Case{"\0{\"a\":1}"s, false},
+          Case{" {\"a\":1} \t\r\n"s, true}}) {
         EXPECT_EQ(JsonRecord::ParseObject(c.text).ok(), c.accepted) << c.text;
         EXPECT_EQ(JsonRecord::FromText<Item>(c.text).ok(), c.accepted) << c.text;
     }

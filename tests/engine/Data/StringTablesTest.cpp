@@ -53,7 +53,12 @@ TEST(StringTables, MissingEntriesShowTheMissingEntryText)
     StringTables tables(FixtureFolder());
     ASSERT_TRUE(Initialize(tables, "fr").value_or(Status::Fail("none")));
     EXPECT_EQ(tables.selectedLocale(), 0) << "an unlisted culture falls to the first locale";
-    struct Case { int locale; const char* table; const char* key; const char* text; };
+    struct Case {
+        int locale;
+        const char* table;
+        const char* key;
+        const char* text;
+    };
     for (Case c : {Case{0, "Menu", "nope", "#Menu/nope#"}, Case{0, "Nope", "play", "#Nope/play#"},
                    Case{0, "Message", "error", "Something went wrong."},
                    Case{1, "Message", "error", "#Message/error#"}, Case{1, "menu", "play", "#menu/play#"}}) {

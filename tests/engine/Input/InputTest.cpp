@@ -37,7 +37,13 @@ protected:
 
 TEST_F(InputTest, PhasesFollowThePressFromFrameToFrame)
 {
-    struct Step { TouchPhase inject; bool injectSomething; TouchPhase seen; Vector2 position; Vector2 delta; };
+    struct Step {
+        TouchPhase inject;
+        bool injectSomething;
+        TouchPhase seen;
+        Vector2 position;
+        Vector2 delta;
+    };
     const Step steps[] = {
         {TouchPhase::Began, true, TouchPhase::Began, {10, 20}, {0, 0}},
         {TouchPhase::Moved, false, TouchPhase::Stationary, {10, 20}, {0, 0}},

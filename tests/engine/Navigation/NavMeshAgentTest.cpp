@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "engine/App/Application.h"
 #include "engine/Navigation/NavMeshAgent.h"
+#include "engine/App/Application.h"
 #include "engine/Navigation/NavMeshSource.h"
 #include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Physics/BoxCollider.h"

@@ -22,7 +22,8 @@ TEST(FormEncoding, RoundTripsReservedCharactersSpacesAndUtf8InOrder)
         ASSERT_TRUE(back.ok()) << body;
         EXPECT_EQ(back.value(), fields) << body;
     }
-    EXPECT_EQ(FormEncoding::Encode({{"a b", "x&y=z+%"}, {"ñ", "*-._~"}}), "a+b=x%26y%3Dz%2B%25&%C3%B1=*-._%7E");
+    EXPECT_EQ(FormEncoding::Encode({{"a b", "x&y=z+%"}, {"ñ", "*-._~"}}),
+              "a+b=x%26y%3Dz%2B%25&%C3%B1=*-._%7E");
     EXPECT_EQ(FormEncoding::Encode({}), "");
 }
 

@@ -28,11 +28,13 @@ public:
     TestServer()
     {
         server.Get("/echo", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_content("n=" + request.get_param_value("n") + " accept=" + request.get_header_value("Accept"),
+            response.set_content("n=" + request.get_param_value("n") +
+                                     " accept=" + request.get_header_value("Accept"),
                                  "text/plain");
         });
         server.Post("/form", [](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(request.get_header_value("Content-Type") + "\n" + request.body, "text/plain");
+            response.set_content(request.get_header_value("Content-Type") + "\n" + request.body,
+                                 "text/plain");
         });
         server.Get("/error", [](const httplib::Request&, httplib::Response& response) {
             response.status = 500;
@@ -45,14 +47,15 @@ public:
                 response.set_content(std::string(size, 'x'), "text/plain");
                 return;
             }
-            response.set_chunked_content_provider("text/plain", [size](std::size_t offset, httplib::DataSink& sink) {
-                if (offset >= size) {
-                    sink.done();
-                    return true;
-                }
-                std::string piece(std::min<std::size_t>(64 * 1024, size - offset), 'x');
-                return sink.write(piece.data(), piece.size());
-            });
+            response.set_chunked_content_provider(
+                "text/plain", [size](std::size_t offset, httplib::DataSink& sink) {
+                    if (offset >= size) {
+                        sink.done();
+                        return true;
+                    }
+                    std::string piece(std::min<std::size_t>(64 * 1024, size - offset), 'x');
+                    return sink.write(piece.data(), piece.size());
+                });
         });
         // Never answers while the test runs.
         server.Get("/hang", [this](const httplib::Request&, httplib::Response& response) {
@@ -74,7 +77,10 @@ public:
         thread.join();
     }
 
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
 
 private:
     httplib::Server server;
@@ -134,7 +140,8 @@ TEST(HttpClient, PostFormSendsTheFieldsEncodedInOrder)
     HttpClient client;
     FormFields fields = {{"token", "t&k=1"}, {"name", "Game"}, {"data", R"({"a":"ñ b+%"})"}};
     std::optional<HttpResponse> reply;
-    client.PostForm(server.Url("/form"), fields, {{"Accept", "application/json"}}, [&](HttpResponse r) { reply = r; });
+    client.PostForm(server.Url("/form"), fields, {{"Accept", "application/json"}},
+                    [&](HttpResponse r) { reply = r; });
     PollUntil(client, [&] { return reply.has_value(); });
     ASSERT_TRUE(reply && reply->transportOk());
     std::size_t split = reply->body.find('\n');
@@ -152,7 +159,8 @@ TEST(HttpClient, ManyRequestsInFlightEachGetTheirOwnReplyOnce)
     constexpr int count = 12;
     std::map<int, std::vector<std::string>> replies;
     for (int i = 0; i < count; ++i) {
-        client.Get(server.Url("/echo?n=" + std::to_string(i)), {}, [&, i](HttpResponse r) { replies[i].push_back(r.body); });
+        client.Get(server.Url("/echo?n=" + std::to_string(i)), {},
+                   [&, i](HttpResponse r) { replies[i].push_back(r.body); });
     }
     EXPECT_EQ(client.inFlight(), static_cast<std::size_t>(count));
     PollUntil(client, [&] { return client.inFlight() == 0; });
@@ -167,14 +175,18 @@ TEST(HttpClient, ManyRequestsInFlightEachGetTheirOwnReplyOnce)
 TEST(HttpClient, ClosedPortAndSilentServerEachFailExactlyOnce)
 {
     TestServer server;
-    struct Case { const char* what; std::string url; };
+    struct Case {
+        const char* what;
+        std::string url;
+    };
     for (const Case& c : {Case{"closed port", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/echo"},
                           Case{"server that never answers", server.Url("/hang")}}) {
         HttpClient client = ShortTimeoutClient();
         std::vector<HttpResponse> replies;
         client.Get(c.url, {}, [&](HttpResponse r) { replies.push_back(r); });
         PollUntil(client, [&] { return !replies.empty(); });
-        PollUntil(client, [] { return false; }, 700ms); // anything more would arrive now
+        PollUntil(
+            client, [] { return false; }, 700ms); // anything more would arrive now
         ASSERT_EQ(replies.size(), 1u) << c.what;
         EXPECT_FALSE(replies[0].transportOk()) << c.what;
         EXPECT_EQ(replies[0].status, 0) << c.what;
@@ -193,11 +205,12 @@ TEST(HttpClient, RepliesPastTheSizeLimitFailWithoutTheirBody)
         bool arrives;
     };
     const std::string defaultLimitPlusOne = std::to_string(CurlHttpTransport::Options{}.maxReplyBytes + 1);
-    for (const Case& c : {Case{"announced length past the limit", limit, "/big?n=" + std::to_string(limit + 1), false},
-                          Case{"stream past the limit", limit, "/big?chunked=1&n=" + std::to_string(limit + 1), false},
-                          Case{"exactly the limit", limit, "/big?chunked=1&n=" + std::to_string(limit), true},
-                          Case{"stream past the default limit", CurlHttpTransport::Options{}.maxReplyBytes,
-                               "/big?chunked=1&n=" + defaultLimitPlusOne, false}}) {
+    for (const Case& c :
+         {Case{"announced length past the limit", limit, "/big?n=" + std::to_string(limit + 1), false},
+          Case{"stream past the limit", limit, "/big?chunked=1&n=" + std::to_string(limit + 1), false},
+          Case{"exactly the limit", limit, "/big?chunked=1&n=" + std::to_string(limit), true},
+          Case{"stream past the default limit", CurlHttpTransport::Options{}.maxReplyBytes,
+               "/big?chunked=1&n=" + defaultLimitPlusOne, false}}) {
         CurlHttpTransport::Options options;
         options.maxReplyBytes = c.limit;
         HttpClient client(std::make_unique<CurlHttpTransport>(options));
@@ -226,7 +239,11 @@ TEST(HttpClient, AnErrorStatusWithABodyIsAReplyNotATransportFailure)
 TEST(HttpClient, RefusedRequestsFailOnALaterPollAndNeverLeave)
 {
     HttpClient client;
-    struct Case { const char* what; std::string url; HttpHeaders headers; };
+    struct Case {
+        const char* what;
+        std::string url;
+        HttpHeaders headers;
+    };
     for (const Case& c : {Case{"other scheme", "file:///etc/passwd", {}},
                           Case{"header injection", "http://127.0.0.1:1/", {{"Accept", "a\r\nX-Injected: 1"}}},
                           Case{"malformed header name", "http://127.0.0.1:1/", {{"Bad: name", "v"}}}}) {
@@ -246,8 +263,8 @@ TEST(HttpClient, FakeTransportRecordsRequestsAndRepliesOnPoll)
     FakeHttpTransport* transport = fake.get();
     HttpClient client(std::move(fake));
     int calls = 0;
-    client.PostForm("http://backend/login", {{"email", "a@b.c"}, {"password", "p w"}}, {{"Accept", "application/json"}},
-                    [&](HttpResponse r) {
+    client.PostForm("http://backend/login", {{"email", "a@b.c"}, {"password", "p w"}},
+                    {{"Accept", "application/json"}}, [&](HttpResponse r) {
                         ++calls;
                         EXPECT_EQ(r.body, "{}");
                     });

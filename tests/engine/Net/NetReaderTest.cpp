@@ -16,7 +16,14 @@ using Bytes = std::vector<std::uint8_t>;
 TEST(NetReader, ReadsBackWhatTheWriterWrote)
 {
     NetWriter writer;
-    writer.U8(7).U16(0xBEEF).U32(4016509172u).I32(-2).Bool(true).Text("ñandú").Block(Bytes{1, 2, 3}).Raw(Bytes{9});
+    writer.U8(7)
+        .U16(0xBEEF)
+        .U32(4016509172u)
+        .I32(-2)
+        .Bool(true)
+        .Text("ñandú")
+        .Block(Bytes{1, 2, 3})
+        .Raw(Bytes{9});
     NetReader reader(writer.bytes());
     std::uint8_t u8 = 0;
     std::uint16_t u16 = 0;
@@ -48,12 +55,42 @@ TEST(NetReader, RefusesWhatDoesNotFitAndStaysRefused)
         std::function<bool(NetReader&)> read;
     };
     const Case cases[] = {
-        {"a u32 with three bytes", {1, 2, 3}, [](NetReader& r) { std::uint32_t v; return r.U32(v); }},
-        {"a text longer than the packet", {0xFF, 0xFF, 'a'}, [](NetReader& r) { std::string t; return r.Text(t); }},
-        {"a text past its stated maximum", {3, 0, 'a', 'b', 'c'}, [](NetReader& r) { std::string t; return r.Text(t, 2); }},
-        {"a boolean that is neither 0 nor 1", {7}, [](NetReader& r) { bool b; return r.Bool(b); }},
-        {"raw bytes beyond the end", {1}, [](NetReader& r) { Bytes b; return r.Raw(2, b); }},
-        {"nothing at all", {}, [](NetReader& r) { std::uint8_t v; return r.U8(v); }},
+        {"a u32 with three bytes",
+         {1, 2, 3},
+         [](NetReader& r) {
+             std::uint32_t v;
+             return r.U32(v);
+         }},
+        {"a text longer than the packet",
+         {0xFF, 0xFF, 'a'},
+         [](NetReader& r) {
+             std::string t;
+             return r.Text(t);
+         }},
+        {"a text past its stated maximum",
+         {3, 0, 'a', 'b', 'c'},
+         [](NetReader& r) {
+             std::string t;
+             return r.Text(t, 2);
+         }},
+        {"a boolean that is neither 0 nor 1",
+         {7},
+         [](NetReader& r) {
+             bool b;
+             return r.Bool(b);
+         }},
+        {"raw bytes beyond the end",
+         {1},
+         [](NetReader& r) {
+             Bytes b;
+             return r.Raw(2, b);
+         }},
+        {"nothing at all",
+         {},
+         [](NetReader& r) {
+             std::uint8_t v;
+             return r.U8(v);
+         }},
     };
     for (const Case& c : cases) {
         NetReader reader(c.bytes);

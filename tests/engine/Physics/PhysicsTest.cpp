@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "engine/Physics/Physics.h"
 #include "engine/App/Application.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Collision.h"
-#include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
@@ -22,7 +22,10 @@ namespace {
 class ContactLog : public Component {
 public:
     std::vector<std::string> heard;
-    int count(const std::string& line) const { return static_cast<int>(std::count(heard.begin(), heard.end(), line)); }
+    int count(const std::string& line) const
+    {
+        return static_cast<int>(std::count(heard.begin(), heard.end(), line));
+    }
 
 protected:
     void OnTriggerEnter(Collider* other) override { heard.push_back("enter:" + other->gameObject()->name()); }
@@ -46,9 +49,13 @@ protected:
     }
     void TearDown() override { Application::Reset(); }
 
-    static void Seconds(float seconds) { Application::StepFrames(static_cast<int>(seconds * 30.0f + 0.5f), 1.0f / 30.0f); }
+    static void Seconds(float seconds)
+    {
+        Application::StepFrames(static_cast<int>(seconds * 30.0f + 0.5f), 1.0f / 30.0f);
+    }
 
-    static GameObject* Box(const std::string& name, Vector3 position, Vector3 size, int layer = 0, bool trigger = false)
+    static GameObject* Box(const std::string& name, Vector3 position, Vector3 size, int layer = 0,
+                           bool trigger = false)
     {
         GameObject* object = GameObject::Create(name);
         object->layer(layer);
@@ -100,7 +107,8 @@ TEST_F(PhysicsTest, FrozenAxesStayPutUnderForce)
         bool xMoves, yMoves, zMoves;
     };
     for (Case c : {Case{RigidbodyConstraints::FreezePositionX, false, true, true},
-                   Case{RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionZ, true, false, false},
+                   Case{RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezePositionZ, true,
+                        false, false},
                    Case{RigidbodyConstraints::FreezeAll, false, false, false},
                    Case{RigidbodyConstraints::None, true, true, true}}) {
         Application::Reset();
@@ -131,7 +139,8 @@ TEST_F(PhysicsTest, FrozenRotationKeepsATiltedBoxFromTurning)
         RigidbodyConstraints constraints;
         bool turns;
     };
-    for (Case c : {Case{RigidbodyConstraints::FreezeRotation, false}, Case{RigidbodyConstraints::None, true}}) {
+    for (Case c :
+         {Case{RigidbodyConstraints::FreezeRotation, false}, Case{RigidbodyConstraints::None, true}}) {
         const Quaternion tilt = QuaternionFromEuler(Vector3(0.0f, 0.0f, 30.0f));
         GameObject* crate = Box("crate", Vector3(0.0f, 2.0f, 0.0f), Vector3(1.0f));
         crate->transform()->rotation(tilt);
@@ -286,14 +295,16 @@ TEST_F(PhysicsTest, RaycastAllReturnsEveryHitOnTheMaskedLayersTriggersIncluded)
             EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3f);
         }
     }
-    EXPECT_EQ(names, (std::set<std::string>{"sofa", "place"})) << "the hidden layer and the box past 100 are left out";
+    EXPECT_EQ(names, (std::set<std::string>{"sofa", "place"}))
+        << "the hidden layer and the box past 100 are left out";
 
     auto nearest = Physics::Raycast(ray, 100.0f, Physics::LayerBit(Places) | Physics::LayerBit(Hidden));
     ASSERT_TRUE(nearest);
     EXPECT_EQ(nearest->collider->gameObject()->name(), "place");
     EXPECT_TRUE(Physics::RaycastAll(ray, 100.0f, 0u).empty());
     EXPECT_TRUE(Physics::RaycastAll(ray, 0.0f, Physics::AllLayers).empty());
-    EXPECT_EQ(Physics::RaycastAll(ray, std::numeric_limits<float>::infinity(), Physics::AllLayers).size(), 4u);
+    EXPECT_EQ(Physics::RaycastAll(ray, std::numeric_limits<float>::infinity(), Physics::AllLayers).size(),
+              4u);
 }
 
 TEST_F(PhysicsTest, RaycastSeesObjectsWhereCodeJustPutThem)

@@ -13,8 +13,8 @@ namespace {
 TEST(Culture, DateTextReadsBackUnderTheSameCulture)
 {
     const std::vector<DateTime> dates = {
-        {2024, 6, 15, 13, 45, 30}, {2024, 2, 29, 23, 59, 59}, {2000, 1, 1, 0, 0, 0}, {1999, 12, 31, 12, 0, 1},
-        {2031, 3, 30, 2, 30, 0}, // inside a daylight-saving gap in much of Europe
+        {2024, 6, 15, 13, 45, 30}, {2024, 2, 29, 23, 59, 59}, {2000, 1, 1, 0, 0, 0},
+        {1999, 12, 31, 12, 0, 1},  {2031, 3, 30, 2, 30, 0}, // inside a daylight-saving gap in much of Europe
     };
     for (const char* name : {"en-US", "es-ES", "en-GB", "de-DE", "ja-JP", "tr-TR", "ar-EG"}) {
         Culture culture = Culture::FromName(name);
@@ -45,9 +45,10 @@ TEST(Culture, EmptyOrGarbageDateTextReadsAsAbsent)
     Culture en = Culture::FromName("en-US");
     Culture es = Culture::FromName("es-ES");
     std::string enText = en.FormatDateTime({2024, 6, 15, 13, 45, 30});
-    for (const std::string& text : {std::string(), std::string("garbage"), std::string("   "),
-                                    std::string("2024-06-15T13:45:30"), enText + " tomorrow", enText.substr(0, 9),
-                                    std::string("13/45/2024, 1:45:30 PM"), std::string("2/30/2024, 1:00:00 PM")}) {
+    for (const std::string& text :
+         {std::string(), std::string("garbage"), std::string("   "), std::string("2024-06-15T13:45:30"),
+          enText + " tomorrow", enText.substr(0, 9), std::string("13/45/2024, 1:45:30 PM"),
+          std::string("2/30/2024, 1:00:00 PM")}) {
         EXPECT_FALSE(en.ParseDateTime(text).has_value()) << "\"" << text << "\"";
     }
     EXPECT_FALSE(es.ParseDateTime(enText).has_value()) << "month 15 does not exist in a day-first culture";
@@ -55,14 +56,19 @@ TEST(Culture, EmptyOrGarbageDateTextReadsAsAbsent)
 
 TEST(Culture, SortingFollowsTheCulturesCollation)
 {
-    struct Case { const char* culture; std::vector<std::string> input; std::vector<std::string> sorted; };
+    struct Case {
+        const char* culture;
+        std::vector<std::string> input;
+        std::vector<std::string> sorted;
+    };
     std::vector<Case> cases = {
         // Spanish: ñ is a letter of its own, after n.
         {"es-ES", {"oca", "Ñandú", "nzz", "nabo"}, {"nabo", "nzz", "Ñandú", "oca"}},
         // English: ñ is an accented n.
         {"en-US", {"oca", "Ñandú", "nzz", "nabo"}, {"nabo", "Ñandú", "nzz", "oca"}},
         // Accents weigh before case, and neither is byte order.
-        {"en-US", {"coté", "Côte", "cote", "côté", "Banana", "apple"},
+        {"en-US",
+         {"coté", "Côte", "cote", "côté", "Banana", "apple"},
          {"apple", "Banana", "cote", "coté", "Côte", "côté"}},
     };
     for (const Case& c : cases) {
@@ -77,7 +83,11 @@ TEST(Culture, SortingFollowsTheCulturesCollation)
 
 TEST(Culture, LowerCasesByCulture)
 {
-    struct Case { const char* culture; const char* text; const char* lower; };
+    struct Case {
+        const char* culture;
+        const char* text;
+        const char* lower;
+    };
     for (Case c : {Case{"en-US", "TITLE Ñandú", "title ñandú"}, Case{"tr-TR", "TITLE", "tıtle"},
                    Case{"es-ES", "ÁRBOL", "árbol"}, Case{"en-US", "", ""}}) {
         EXPECT_EQ(Culture::FromName(c.culture).ToLower(c.text), c.lower) << c.culture << " " << c.text;
@@ -86,9 +96,14 @@ TEST(Culture, LowerCasesByCulture)
 
 TEST(Culture, NamesComeFromPosixOrBcp47TextAndTheEnvironment)
 {
-    struct Case { const char* input; const char* name; const char* language; };
-    for (Case c : {Case{"es_ES.UTF-8", "es-ES", "es"}, Case{"es-MX", "es-MX", "es"}, Case{"C", "en-US", "en"},
-                   Case{"POSIX", "en-US", "en"}, Case{"", "en-US", "en"}, Case{"de_DE.UTF-8@euro", "de-DE", "de"}}) {
+    struct Case {
+        const char* input;
+        const char* name;
+        const char* language;
+    };
+    for (Case c :
+         {Case{"es_ES.UTF-8", "es-ES", "es"}, Case{"es-MX", "es-MX", "es"}, Case{"C", "en-US", "en"},
+          Case{"POSIX", "en-US", "en"}, Case{"", "en-US", "en"}, Case{"de_DE.UTF-8@euro", "de-DE", "de"}}) {
         Culture culture = Culture::FromName(c.input);
         EXPECT_EQ(culture.name(), c.name) << c.input;
         EXPECT_EQ(culture.language(), c.language) << c.input;
@@ -106,9 +121,12 @@ TEST(Culture, NamesComeFromPosixOrBcp47TextAndTheEnvironment)
 
 TEST(DateTime, DayOfYearAndLocalArithmetic)
 {
-    struct Case { DateTime date; int day; };
-    for (Case c : {Case{{2024, 1, 1}, 1}, Case{{2024, 3, 1}, 61}, Case{{2023, 3, 1}, 60}, Case{{2024, 12, 31}, 366},
-                   Case{{2023, 12, 31, 23, 59, 59}, 365}}) {
+    struct Case {
+        DateTime date;
+        int day;
+    };
+    for (Case c : {Case{{2024, 1, 1}, 1}, Case{{2024, 3, 1}, 61}, Case{{2023, 3, 1}, 60},
+                   Case{{2024, 12, 31}, 366}, Case{{2023, 12, 31, 23, 59, 59}, 365}}) {
         EXPECT_EQ(c.date.DayOfYear(), c.day) << c.date.year << "-" << c.date.month << "-" << c.date.day;
     }
     DateTime before{2023, 12, 31, 23, 30, 0};

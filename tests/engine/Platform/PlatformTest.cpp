@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "engine/Platform/LocalClock.h"
 #include "engine/Platform/Platform.h"
+#include "engine/Platform/LocalClock.h"
 #include "engine/Platform/QualitySettings.h"
 #include "engine/Platform/Regex.h"
 #include "engine/Platform/Screen.h"
@@ -22,17 +22,21 @@ namespace {
 
 TEST(Platform, VersionIsMajorMinorPatch)
 {
-    EXPECT_TRUE(Regex::IsMatch(Platform::ApplicationVersion(), R"(^\d+\.\d+\.\d+$)")) << Platform::ApplicationVersion();
+    EXPECT_TRUE(Regex::IsMatch(Platform::ApplicationVersion(), R"(^\d+\.\d+\.\d+$)"))
+        << Platform::ApplicationVersion();
     EXPECT_FALSE(Platform::Identifier().empty());
 }
 
 TEST(Platform, OnlyHttpAndHttpsAddressesAreOpenable)
 {
-    struct Case { const char* url; bool openable; };
+    struct Case {
+        const char* url;
+        bool openable;
+    };
     for (Case c : {Case{"https://example.com/store", true}, Case{"http://127.0.0.1:8080/a?b=c&d=$(x)", true},
                    Case{"HTTPS://Example.com", true}, Case{"file:///etc/passwd", false},
-                   Case{"javascript:alert(1)", false}, Case{"ftp://example.com", false}, Case{"http://", false},
-                   Case{"https:///path", false}, Case{"https://exa mple.com", false},
+                   Case{"javascript:alert(1)", false}, Case{"ftp://example.com", false},
+                   Case{"http://", false}, Case{"https:///path", false}, Case{"https://exa mple.com", false},
                    Case{"https://example.com/\nrm", false}, Case{"--help", false}, Case{"", false},
                    Case{"xhttps://example.com", false}}) {
         EXPECT_EQ(Platform::IsOpenableUrl(c.url), c.openable) << c.url;
@@ -42,7 +46,8 @@ TEST(Platform, OnlyHttpAndHttpsAddressesAreOpenable)
     EXPECT_FALSE(Platform::OpenUrl("file:///etc/passwd"));
     EXPECT_TRUE(log.Contains("Platform: "));
     EXPECT_TRUE(Platform::OpenUrl("https://example.com/store"));
-    EXPECT_EQ(links.opened, std::vector<std::string>{"https://example.com/store"}) << "a refused address never reaches the opener";
+    EXPECT_EQ(links.opened, std::vector<std::string>{"https://example.com/store"})
+        << "a refused address never reaches the opener";
 }
 
 // A stand-in xdg-open early on PATH records the arguments it was given; shell syntax in the address
@@ -95,7 +100,10 @@ TEST(QualitySettings, NamesCurrentAndSet)
 TEST(Screen, SafeAreaIsTheWindowLessTheSimulatedInset)
 {
     Screen::SetSize(1080, 2340);
-    struct Case { const char* inset; ScreenRect area; };
+    struct Case {
+        const char* inset;
+        ScreenRect area;
+    };
     for (Case c : {Case{nullptr, {0, 0, 1080, 2340}}, Case{"120,0,0,0", {0, 0, 1080, 2220}},
                    Case{"10,20,30,40", {40, 30, 1020, 2300}}, Case{"garbage", {0, 0, 1080, 2340}},
                    Case{"1,2,3", {0, 0, 1080, 2340}}, Case{"1,2,3,4,5", {0, 0, 1080, 2340}},
@@ -115,11 +123,16 @@ TEST(Regex, MatchesWithoutEverThrowing)
     const char* nickname = "^[A-Za-z0-9._-]{2,}$";
     const char* email = R"(^\S+@\S+\.\S+$)";
     const char* password = "^(?=.*?[A-Z])(?=.*?[a-z])(?=.*?[0-9]).{8,}$";
-    struct Case { const char* pattern; const char* text; bool match; };
-    for (Case c : {Case{nickname, "ab", true}, Case{nickname, "a", false}, Case{nickname, "a b", false},
-                   Case{nickname, "ñandu", false}, Case{email, "a@b.c", true}, Case{email, "a@bc", false},
-                   Case{email, "a @b.c", false}, Case{password, "Abcdefg1", true}, Case{password, "Abcdef1", false},
-                   Case{password, "Abcdefgh", false}, Case{"b", "abc", true}}) {
+    struct Case {
+        const char* pattern;
+        const char* text;
+        bool match;
+    };
+    for (Case c :
+         {Case{nickname, "ab", true}, Case{nickname, "a", false}, Case{nickname, "a b", false},
+          Case{nickname, "ñandu", false}, Case{email, "a@b.c", true}, Case{email, "a@bc", false},
+          Case{email, "a @b.c", false}, Case{password, "Abcdefg1", true}, Case{password, "Abcdef1", false},
+          Case{password, "Abcdefgh", false}, Case{"b", "abc", true}}) {
         EXPECT_EQ(Regex::IsMatch(c.text, c.pattern), c.match) << c.pattern << " / " << c.text;
     }
     LogCapture log;

@@ -16,10 +16,16 @@ namespace {
 
 TEST(CloudServices, StartsAndSignsInOrFailsAsConfigured)
 {
-    struct Case { const char* failSetting; std::string environment; bool started; bool signedIn; };
-    for (const Case& c : {Case{"", "development", true, true}, Case{"initialize", "production", false, false},
-                          Case{"signin", "production", true, false}, Case{"initialize,signin", "development", false, false},
-                          Case{"", "", false, false}}) {
+    struct Case {
+        const char* failSetting;
+        std::string environment;
+        bool started;
+        bool signedIn;
+    };
+    for (const Case& c :
+         {Case{"", "development", true, true}, Case{"initialize", "production", false, false},
+          Case{"signin", "production", true, false}, Case{"initialize,signin", "development", false, false},
+          Case{"", "", false, false}}) {
         setenv(std::string(CloudServices::failVariable).c_str(), c.failSetting, 1);
         LogCapture log;
         CloudServices services;
@@ -65,10 +71,12 @@ TEST(AnalyticsSink, AppendsOneTypedJsonLinePerEventOnceCollecting)
 
     sink.StartDataCollection();
     EXPECT_TRUE(sink.RecordEvent("minigame", {{"game", "Baker"}, {"score", 120}, {"coins", 7}, {"gems", 0}}));
-    EXPECT_TRUE(sink.RecordEvent("typed", {{"ratio", 0.1f}, {"flag", true}, {"text", std::string("a\"b\n")}}));
-    EXPECT_EQ(Lines(file), (std::vector<std::string>{
-                               R"({"event":"minigame","parameters":{"game":"Baker","score":120,"coins":7,"gems":0}})",
-                               R"({"event":"typed","parameters":{"ratio":0.1,"flag":true,"text":"a\"b\n"}})"}));
+    EXPECT_TRUE(
+        sink.RecordEvent("typed", {{"ratio", 0.1f}, {"flag", true}, {"text", std::string("a\"b\n")}}));
+    EXPECT_EQ(Lines(file),
+              (std::vector<std::string>{
+                  R"({"event":"minigame","parameters":{"game":"Baker","score":120,"coins":7,"gems":0}})",
+                  R"({"event":"typed","parameters":{"ratio":0.1,"flag":true,"text":"a\"b\n"}})"}));
 }
 
 } // namespace

@@ -27,8 +27,8 @@ protected:
 
 void ExpectNear(Vector3 actual, Vector3 expected, const char* what)
 {
-    EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-3f) << what << ": (" << actual.x << ", " << actual.y
-                                                             << ", " << actual.z << ")";
+    EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-3f)
+        << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip)
@@ -39,7 +39,8 @@ TEST_F(CameraTest, ScreenAndWorldPointsRoundTrip)
         camera->transform()->eulerAngles({20, -30, 0});
         for (Vector3 world : {Vector3(1, 2, 0), Vector3(-3, 0.5f, 4), Vector3(6, -2, 12)}) {
             const Vector3 screen = camera->WorldToScreenPoint(world);
-            ExpectNear(camera->ScreenToWorldPoint(screen), world, orthographic ? "orthographic" : "perspective");
+            ExpectNear(camera->ScreenToWorldPoint(screen), world,
+                       orthographic ? "orthographic" : "perspective");
             const Ray ray = camera->ScreenPointToRay({screen.x, screen.y});
             ExpectNear(glm::normalize(world - ray.origin), ray.direction, "the ray passes through the point");
         }
@@ -55,8 +56,8 @@ TEST_F(CameraTest, ScreenLayout)
         Vector3 screen;
     };
     const Case cases[] = {
-        {{1, 2, 0}, {400, 300, 10}},           // straight ahead: the centre, 10 in front
-        {{1, 7, 0}, {400, 600, 10}},           // top edge
+        {{1, 2, 0}, {400, 300, 10}},              // straight ahead: the centre, 10 in front
+        {{1, 7, 0}, {400, 600, 10}},              // top edge
         {{1 - 20.0f / 3.0f, 2, 5}, {0, 300, 15}}, // left edge: +x is to the right, y up
     };
     for (const Case& c : cases) {

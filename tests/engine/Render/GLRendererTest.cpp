@@ -22,7 +22,8 @@ TEST_F(RenderScene, LitBoxAndMaskedSphere)
     sphere->transform()->localScale(Vector3(2.0f));
     // Skin green; the chest mask hides the upper half of the texture, which is the upper half of the sphere.
     sphere->material()->SetTexture("_Base_Color", ProceduralTexture::Solid("skin", {0, 1, 0, 1}));
-    sphere->material()->SetTexture("_Chest_Alpha", ProceduralTexture::MaskRect("chest", {0, 0.55f}, {1, 1}, 16));
+    sphere->material()->SetTexture("_Chest_Alpha",
+                                   ProceduralTexture::MaskRect("chest", {0, 0.55f}, {1, 1}, 16));
 
     const Bitmap frame = Draw();
     Keep("LitBoxAndMaskedSphere");

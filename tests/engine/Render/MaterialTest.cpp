@@ -54,13 +54,16 @@ TEST(Material, PropertiesByNameAndKind)
 
 TEST(ProceduralTexture, PixelsWhereExpected)
 {
-    auto gradient = ProceduralTexture::Gradient("g", Color::Black(), Color::White(), 8, 2, GradientDirection::Horizontal);
+    auto gradient =
+        ProceduralTexture::Gradient("g", Color::Black(), Color::White(), 8, 2, GradientDirection::Horizontal);
     EXPECT_LT(gradient->pixels().Get(0, 0).r, 20);
     EXPECT_GT(gradient->pixels().Get(7, 1).r, 235);
     EXPECT_LT(gradient->pixels().Get(3, 0).r, gradient->pixels().Get(4, 0).r);
 
-    auto vertical = ProceduralTexture::Gradient("v", Color::Black(), Color::White(), 2, 8, GradientDirection::Vertical);
-    EXPECT_LT(vertical->pixels().Get(0, 0).r, vertical->pixels().Get(0, 7).r) << "vertical runs bottom to top";
+    auto vertical =
+        ProceduralTexture::Gradient("v", Color::Black(), Color::White(), 2, 8, GradientDirection::Vertical);
+    EXPECT_LT(vertical->pixels().Get(0, 0).r, vertical->pixels().Get(0, 7).r)
+        << "vertical runs bottom to top";
 
     auto checker = ProceduralTexture::Checker("c", Color::White(), Color::Black(), 8, 2);
     EXPECT_EQ(checker->pixels().Get(0, 0).r, 255);

@@ -82,7 +82,8 @@ protected:
     void Keep(const std::string& name)
     {
         const char* data = std::getenv("XDG_DATA_HOME");
-        (void)renderer->Screenshot(std::filesystem::path(data != nullptr ? data : ".") / "screenshots" / (name + ".png"));
+        (void)renderer->Screenshot(std::filesystem::path(data != nullptr ? data : ".") / "screenshots" /
+                                   (name + ".png"));
     }
 
     static Vector2 Pixel(float worldX, float worldY)

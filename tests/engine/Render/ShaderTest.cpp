@@ -45,7 +45,8 @@ TEST_F(ShaderTest, BuiltinsCompileAndDeclareTheirProperties)
 TEST_F(ShaderTest, BrokenSourceFailsOnceAndDrawsNothing)
 {
     LogCapture log;
-    auto broken = Shader::Create("broken", "#version 330 core\nvoid main() { nonsense }", "#version 330 core\nvoid main() {}");
+    auto broken = Shader::Create("broken", "#version 330 core\nvoid main() { nonsense }",
+                                 "#version 330 core\nvoid main() {}");
     EXPECT_FALSE(broken->Use());
     EXPECT_FALSE(broken->Use());
     EXPECT_EQ(log.lines().size(), 1u);

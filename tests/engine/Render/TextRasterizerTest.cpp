@@ -43,7 +43,8 @@ TEST(TextRasterizer, MeasuresAndDrawsByFace)
     EXPECT_NE(slanted.pixels(), drawn.pixels());
     TextLayout unknown = regular;
     unknown.family = "NoSuchFamily";
-    EXPECT_EQ(TextRasterizer::Measure("Pibo", unknown), size) << "an unknown family falls back to the default";
+    EXPECT_EQ(TextRasterizer::Measure("Pibo", unknown), size)
+        << "an unknown family falls back to the default";
 }
 
 TEST(TextRasterizer, WrapsAtSpacesAndAligns)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "engine/Render/UIPainter.h"
 
-
 #include "engine/Render/TextRasterizer.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
@@ -23,8 +22,7 @@ protected:
         canvas = root->GetComponent<RectTransform>();
     }
 
-    template <typename T>
-    T* AddGraphic(const std::string& name, Vector2 centre, Vector2 size)
+    template <typename T> T* AddGraphic(const std::string& name, Vector2 centre, Vector2 size)
     {
         GameObject* object = GameObject::Create<RectTransform>(name, canvas);
         auto* rect = object->GetComponent<RectTransform>();
@@ -54,11 +52,11 @@ TEST_F(RenderUI, FilledImageShowsItsFillAmount)
         Vector2 empty;
     };
     const Case cases[] = {
-        {FillMethod::Horizontal, 0, 0.5f, {78, 60}, {82, 60}},  // from the left, up to x = 80
-        {FillMethod::Horizontal, 1, 0.5f, {82, 60}, {78, 60}},  // from the right
-        {FillMethod::Vertical, 0, 0.25f, {80, 48}, {80, 52}},   // from the bottom (y 40) to y = 50
-        {FillMethod::Radial360, 0, 0.5f, {100, 60}, {60, 60}},  // clockwise from the top: the right half
-        {FillMethod::Horizontal, 0, 0.0f, {0, 0}, {40, 60}},    // nothing
+        {FillMethod::Horizontal, 0, 0.5f, {78, 60}, {82, 60}}, // from the left, up to x = 80
+        {FillMethod::Horizontal, 1, 0.5f, {82, 60}, {78, 60}}, // from the right
+        {FillMethod::Vertical, 0, 0.25f, {80, 48}, {80, 52}},  // from the bottom (y 40) to y = 50
+        {FillMethod::Radial360, 0, 0.5f, {100, 60}, {60, 60}}, // clockwise from the top: the right half
+        {FillMethod::Horizontal, 0, 0.0f, {0, 0}, {40, 60}},   // nothing
     };
     for (const Case& c : cases) {
         image->fillMethod(c.method);
@@ -67,7 +65,8 @@ TEST_F(RenderUI, FilledImageShowsItsFillAmount)
         const Bitmap frame = Draw();
         if (c.amount > 0.0f) {
             const Color32 filled = At(frame, c.filled);
-            EXPECT_TRUE(filled.r > 245 && filled.b < 10) << static_cast<int>(c.method) << " origin " << c.origin;
+            EXPECT_TRUE(filled.r > 245 && filled.b < 10)
+                << static_cast<int>(c.method) << " origin " << c.origin;
         }
         EXPECT_TRUE(IsBackground(At(frame, c.empty))) << static_cast<int>(c.method) << " origin " << c.origin;
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
+#include "engine/Routine/Routines.h"
 #include "base/LogCapture.h"
 #include "engine/App/Application.h"
 #include "engine/App/Time.h"
-#include "engine/Routine/Routines.h"
 #include "engine/Routine/Waits.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Object.h"
@@ -159,9 +159,18 @@ Routine Waits(Trace* trace, std::function<Routine(Trace*)> wait)
     trace->ended = true;
 }
 
-Routine AwaitNext(Trace*) { co_await NextFrame{}; }
-Routine AwaitSeconds(float seconds) { co_await Seconds{seconds}; }
-Routine AwaitRealtime(float seconds) { co_await SecondsRealtime{seconds}; }
+Routine AwaitNext(Trace*)
+{
+    co_await NextFrame{};
+}
+Routine AwaitSeconds(float seconds)
+{
+    co_await Seconds{seconds};
+}
+Routine AwaitRealtime(float seconds)
+{
+    co_await SecondsRealtime{seconds};
+}
 Routine AwaitSteps(Trace* trace, int steps)
 {
     co_await Until{[trace, steps] { return ++trace->steps >= steps; }};

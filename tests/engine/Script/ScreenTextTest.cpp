@@ -55,14 +55,10 @@ TEST_F(ScreenTextTest, TellsWhatAPlayerSeesAndWhereATapReachesIt)
         std::optional<Vector2> tap;
     };
     const Case cases[] = {
-        {"Play", TextPresence::Shown, Vector2{500, 150}},
-        {"Title", TextPresence::Shown, std::nullopt},
-        {"Locked", TextPresence::Shown, std::nullopt},
-        {"Close", TextPresence::Shown, std::nullopt},
-        {"CLOSE", TextPresence::Shown, std::nullopt},
-        {"Half", TextPresence::Fading, std::nullopt},
-        {"Hidden", TextPresence::Covered, std::nullopt},
-        {"Away", TextPresence::Absent, std::nullopt},
+        {"Play", TextPresence::Shown, Vector2{500, 150}}, {"Title", TextPresence::Shown, std::nullopt},
+        {"Locked", TextPresence::Shown, std::nullopt},    {"Close", TextPresence::Shown, std::nullopt},
+        {"CLOSE", TextPresence::Shown, std::nullopt},     {"Half", TextPresence::Fading, std::nullopt},
+        {"Hidden", TextPresence::Covered, std::nullopt},  {"Away", TextPresence::Absent, std::nullopt},
         {"Nowhere", TextPresence::Absent, std::nullopt},
     };
     Frame();

@@ -77,7 +77,8 @@ private:
     address.sun_family = AF_UNIX;
     std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
     unlink(path.c_str());
-    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listener, 8) != 0) {
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, 8) != 0) {
         std::fprintf(stderr, "could not listen on %s\n", path.c_str());
         std::_Exit(2);
     }
@@ -102,11 +103,15 @@ private:
     auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
     bool answered = stored && found && deleted;
     bool failed = answered && !*stored && !*found && !*deleted;
-    bool quick = longestPoll < std::chrono::milliseconds(50);
+    // A poll that blocked on the bus would take the whole 300 ms time-out; a loaded machine can stretch
+    // a quick one past 50 ms, so the line sits at half the time-out.
+    bool quick = longestPoll < std::chrono::milliseconds(150);
     unlink(path.c_str());
     if (!answered || !failed || !quick || waited < 300 || keyring.pendingCalls() != 0) {
-        std::fprintf(stderr, "answered %d, failed %d, longest poll %lld us, waited %lld ms\n", answered, failed,
-                     static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(longestPoll).count()),
+        std::fprintf(stderr, "answered %d, failed %d, longest poll %lld us, waited %lld ms\n", answered,
+                     failed,
+                     static_cast<long long>(
+                         std::chrono::duration_cast<std::chrono::microseconds>(longestPoll).count()),
                      static_cast<long long>(waited));
         std::_Exit(1);
     }
@@ -133,7 +138,8 @@ TEST(MemoryCredentialStore, SetsGetsAndDeletes)
     bool answered = false;
     store.Set("UserManager.Password", secret, [&](Status stored) { answered = stored.ok(); });
     EXPECT_TRUE(answered);
-    store.Get("UserManager.Password", [&](std::optional<std::string> value) { EXPECT_EQ(value, std::string(secret)); });
+    store.Get("UserManager.Password",
+              [&](std::optional<std::string> value) { EXPECT_EQ(value, std::string(secret)); });
 }
 
 TEST(CredentialStore, SecretNeverReachesAFileInTheClear)

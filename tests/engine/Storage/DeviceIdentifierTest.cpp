@@ -27,7 +27,8 @@ TEST(DeviceIdentifier, StablePerInstallationAndNotTheMachineId)
         EXPECT_EQ(first.size(), 32u);
         EXPECT_EQ(DeviceIdentifier::Get(*store), first);
     }
-    auto reopened = KeyValueStore::Open(Paths::DataDirectory() / "device" / "one" / "settings.sqlite").value();
+    auto reopened =
+        KeyValueStore::Open(Paths::DataDirectory() / "device" / "one" / "settings.sqlite").value();
     EXPECT_EQ(DeviceIdentifier::Get(*reopened), first);
 
     auto otherInstallation = FreshStore("two");

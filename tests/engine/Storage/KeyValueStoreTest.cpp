@@ -83,7 +83,8 @@ TEST(KeyValueStore, FilesAreTheOwnersAloneWhateverTheUmask)
         if (existedReadable) {
             std::filesystem::create_directories(file.parent_path());
             OpenOrFail(file).reset();
-            std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+            std::filesystem::permissions(file, perms::owner_read | perms::owner_write | perms::group_read |
+                                                   perms::others_read);
         }
         auto store = OpenOrFail(file);
         ASSERT_TRUE(store);

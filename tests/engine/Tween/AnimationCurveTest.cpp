@@ -14,16 +14,18 @@ TEST(AnimationCurve, HermiteBetweenKeysMatchesHandComputedValues)
     AnimationCurve hill({{4.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 0.0f}, {2.0f, 1.0f, 1.0f, 1.0f}});
     AnimationCurve steep({{0.0f, 0.0f, 0.0f, 2.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
     AnimationCurve flat({{0.0f, 0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 0.0f, 0.0f}});
-    struct Case { const AnimationCurve* curve; float time; float expected; };
+    struct Case {
+        const AnimationCurve* curve;
+        float time;
+        float expected;
+    };
     const Case cases[] = {
-        {&flat, 0.25f, 0.15625f}, // smoothstep 3s^2 - 2s^3
-        {&flat, 0.5f, 0.5f},
-        {&steep, 0.5f, 0.75f},    // 0.125 * 2 + 0.5
-        {&hill, 1.0f, 0.25f},     // 0.5 * 1 - 0.125 * 2 * 1
-        {&hill, 2.0f, 1.0f},
-        {&hill, 3.0f, 0.75f},     // 0.5 * 1 + 0.125 * 2 * 1
-        {&hill, -1.0f, 0.0f},     // held before the first key
-        {&hill, 9.0f, 0.0f},      // and after the last
+        {&flat, 0.25f, 0.15625f},                        // smoothstep 3s^2 - 2s^3
+        {&flat, 0.5f, 0.5f},      {&steep, 0.5f, 0.75f}, // 0.125 * 2 + 0.5
+        {&hill, 1.0f, 0.25f},                            // 0.5 * 1 - 0.125 * 2 * 1
+        {&hill, 2.0f, 1.0f},      {&hill, 3.0f, 0.75f},  // 0.5 * 1 + 0.125 * 2 * 1
+        {&hill, -1.0f, 0.0f},                            // held before the first key
+        {&hill, 9.0f, 0.0f},                             // and after the last
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(c.curve->Evaluate(c.time), c.expected, 1e-6f) << c.time;

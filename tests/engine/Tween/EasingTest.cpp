@@ -10,7 +10,11 @@ namespace {
 
 TEST(Easing, EndsAreExactAndMidpointsMatchTheirFormulas)
 {
-    struct Case { Ease ease; float t; float expected; };
+    struct Case {
+        Ease ease;
+        float t;
+        float expected;
+    };
     const Case cases[] = {
         {Ease::Linear, 0.3f, 0.3f},
         {Ease::InSine, 0.5f, 1.0f - std::sqrt(0.5f)},

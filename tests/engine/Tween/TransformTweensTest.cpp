@@ -48,9 +48,7 @@ TEST_F(TweenTest, AxisTweensOnOneObjectRunSideBySide)
     Transform* hopper = GameObject::Create("hopper")->transform();
     Tweens::MoveX(hopper, 4.0f, 0.4f);
     Tweens::MoveZ(hopper, -2.0f, 0.4f);
-    Tweens::NewSequence()
-        .Append(Tweens::MoveY(hopper, 1.0f, 0.2f))
-        .Append(Tweens::MoveY(hopper, 0.0f, 0.2f));
+    Tweens::NewSequence().Append(Tweens::MoveY(hopper, 1.0f, 0.2f)).Append(Tweens::MoveY(hopper, 0.0f, 0.2f));
     Frame(6);
     EXPECT_EQ(hopper->position().y, 1.0f);
     EXPECT_GT(hopper->position().x, 0.0f);
@@ -61,7 +59,11 @@ TEST_F(TweenTest, AxisTweensOnOneObjectRunSideBySide)
 
 TEST_F(TweenTest, RotationTurnsTheShorterWayAboutY)
 {
-    struct Case { float from; float to; float halfway; };
+    struct Case {
+        float from;
+        float to;
+        float halfway;
+    };
     for (Case c : {Case{350, 10, 0}, Case{10, 350, 0}, Case{90, 270 - 1, 179.5f}, Case{0, 90, 45}}) {
         SCOPED_TRACE(c.from);
         Transform* pet = GameObject::Create("pet")->transform();
@@ -110,13 +112,16 @@ TEST_F(TweenTest, ShakeFadesOutAndEndsBackWhereItStarted)
     Vector3 origin(2, 5, -7);
     camera->localPosition(origin);
     float strength = 3.0f;
-    TweenHandle shake = Tweens::ShakePosition(camera, {.duration = 1.0f, .strength = strength, .vibrato = 10});
+    TweenHandle shake =
+        Tweens::ShakePosition(camera, {.duration = 1.0f, .strength = strength, .vibrato = 10});
     std::vector<float> reach;
     for (int i = 0; i < 30; ++i) {
         Frame(1);
         reach.push_back(glm::length(camera->localPosition() - origin));
     }
-    auto peak = [&](int first, int last) { return *std::max_element(reach.begin() + first, reach.begin() + last); };
+    auto peak = [&](int first, int last) {
+        return *std::max_element(reach.begin() + first, reach.begin() + last);
+    };
     EXPECT_LE(peak(0, 30), strength + 1e-4f);
     EXPECT_GT(peak(0, 10), peak(10, 20));
     EXPECT_GT(peak(10, 20), peak(20, 29));

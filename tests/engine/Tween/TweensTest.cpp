@@ -10,7 +10,14 @@ using Strings = std::vector<std::string>;
 
 TEST_F(TweenTest, KillStopsInPlaceAndCompleteJumpsToTheEnd)
 {
-    struct Case { const char* name; bool complete; bool withCallback; bool byObject; float value; bool ran; };
+    struct Case {
+        const char* name;
+        bool complete;
+        bool withCallback;
+        bool byObject;
+        float value;
+        bool ran;
+    };
     const Case cases[] = {
         {"kill", false, false, false, 0.3f, false},
         {"kill by its object", false, false, true, 0.3f, false},

@@ -20,7 +20,11 @@ TEST_F(ButtonTest, ClicksOnlyWhenLiftedOverTheButtonItWasPressedOn)
     (void)button->onClick().AddListener([&] { ++clicks; });
     (void)other->onClick().AddListener([&] { ++otherClicks; });
 
-    struct Case { const char* name; Vector2 press, lift; int clicks; };
+    struct Case {
+        const char* name;
+        Vector2 press, lift;
+        int clicks;
+    };
     const Case cases[] = {
         {"tap", {150, 150}, {150, 150}, 1},
         {"slid a little, still over it", {150, 150}, {280, 190}, 1},

@@ -19,11 +19,10 @@ TEST_F(CanvasScalerTest, ScalingWithTheScreenMovesAndSizesElementsInPixels)
         float factor;
     };
     const Case cases[] = {
-        {800, 600, {800, 600}, 0.0f, 1.0f},
-        {1600, 1200, {800, 600}, 0.5f, 2.0f},
-        {1600, 600, {800, 600}, 0.0f, 2.0f},  // width alone
-        {1600, 600, {800, 600}, 1.0f, 1.0f},  // height alone
-        {1600, 300, {800, 600}, 0.5f, 1.0f},  // twice as wide, half as high: the blend cancels out
+        {800, 600, {800, 600}, 0.0f, 1.0f},      {1600, 1200, {800, 600}, 0.5f, 2.0f},
+        {1600, 600, {800, 600}, 0.0f, 2.0f}, // width alone
+        {1600, 600, {800, 600}, 1.0f, 1.0f}, // height alone
+        {1600, 300, {800, 600}, 0.5f, 1.0f}, // twice as wide, half as high: the blend cancels out
         {1080, 2340, {1000, 1500}, 1.0f, 1.56f},
     };
     for (const Case& c : cases) {
@@ -34,7 +33,8 @@ TEST_F(CanvasScalerTest, ScalingWithTheScreenMovesAndSizesElementsInPixels)
         scaler->referenceResolution(c.reference);
         scaler->matchWidthOrHeight(c.match);
         // 100 units from the top-right corner, 50 units square.
-        auto* rect = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Badge", canvas->transform())->transform());
+        auto* rect = static_cast<RectTransform*>(
+            GameObject::Create<RectTransform>("Badge", canvas->transform())->transform());
         rect->anchorMin({1, 1});
         rect->anchorMax({1, 1});
         rect->pivot({1, 1});
@@ -64,7 +64,8 @@ TEST_F(CanvasScalerTest, EveryScalerInactiveOnesIncludedCanBeFoundAndChanged)
     for (CanvasScaler* scaler : scalers) {
         scaler->referenceResolution({1000, 1200});
     }
-    EXPECT_EQ(hidden->gameObject()->GetComponent<CanvasScaler>()->referenceResolution(), (Vector2{1000, 1200}));
+    EXPECT_EQ(hidden->gameObject()->GetComponent<CanvasScaler>()->referenceResolution(),
+              (Vector2{1000, 1200}));
 
     // A 800 x 600 screen against 1000 x 1200, by width: 0.8 on screen units per reference unit.
     EXPECT_NEAR(shown->scaleFactor(), 0.8f, 1e-5f);

@@ -27,9 +27,9 @@ TEST_F(ControlsTest, SliderFollowsThePointerAndRoundsWholeNumbersHalfToEven)
     std::vector<float> heard;
     (void)slider->onValueChanged().AddListener([&](float v) { heard.push_back(v); });
 
-    Press({150, 110});   // a quarter along
-    MoveTo({205, 110});  // 52.5 rounds to 52 (halves to even)
-    MoveTo({500, 110});  // past the end
+    Press({150, 110});  // a quarter along
+    MoveTo({205, 110}); // 52.5 rounds to 52 (halves to even)
+    MoveTo({500, 110}); // past the end
     Lift({500, 110});
     EXPECT_EQ(heard, (std::vector<float>{25, 52, 100}));
     EXPECT_EQ(fill->worldRect(), (Rect{100, 100, 200, 20}));
@@ -48,7 +48,8 @@ TEST_F(ControlsTest, TogglesInAGroupAreExclusive)
     std::vector<Toggle*> toggles;
     std::vector<std::string> heard;
     for (int i = 0; i < 3; ++i) {
-        Image* box = MakeImage("Toggle" + std::to_string(i), canvas, {100.0f * static_cast<float>(i), 0, 50, 50});
+        Image* box =
+            MakeImage("Toggle" + std::to_string(i), canvas, {100.0f * static_cast<float>(i), 0, 50, 50});
         auto* toggle = box->gameObject()->AddComponent<Toggle>();
         toggle->graphic(MakeImage("Check", box, {0, 0, 50, 50}));
         toggle->group(group);

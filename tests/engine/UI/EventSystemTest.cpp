@@ -53,7 +53,13 @@ TEST_F(EventSystemTest, AGroupThatBlocksNoRaysLetsTouchesThroughWhileAFadedOneSt
     Image* row = MakeImage("Row", menu, {0, 0, 100, 100});
     auto* group = menu->gameObject()->AddComponent<CanvasGroup>();
 
-    struct Case { const char* name; float alpha; bool blocks; const char* clicked; float rowAlpha; };
+    struct Case {
+        const char* name;
+        float alpha;
+        bool blocks;
+        const char* clicked;
+        float rowAlpha;
+    };
     const Case cases[] = {
         {"open", 1.0f, true, "Menu:Click", 1.0f},
         {"faded but blocking (a menu fading in)", 0.0f, true, "Menu:Click", 0.0f},
@@ -95,15 +101,16 @@ TEST_F(EventSystemTest, ADragFromOneElementIsDroppedOnAnother)
     MoveTo({300, 150});
     MoveTo({450, 150});
     Lift({450, 150});
-    EXPECT_EQ(log, (std::vector<std::string>{"Item:Down", "Item:BeginDrag", "Item:Drag", "Item:Drag", "Item:Up",
-                                             "Slot:Drop(Item)", "Item:EndDrag"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Item:Down", "Item:BeginDrag", "Item:Drag", "Item:Drag",
+                                             "Item:Up", "Slot:Drop(Item)", "Item:EndDrag"}));
 
     // Lifted over nothing: no drop, the drag still ends.
     log.clear();
     Press({120, 120});
     MoveTo({700, 500});
     Lift({700, 500});
-    EXPECT_EQ(log, (std::vector<std::string>{"Item:Down", "Item:BeginDrag", "Item:Drag", "Item:Up", "Item:EndDrag"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Item:Down", "Item:BeginDrag", "Item:Drag", "Item:Up",
+                                             "Item:EndDrag"}));
 }
 
 TEST_F(EventSystemTest, PointerOverUIFollowsTheMouseEvenWhenNothingIsPressed)

@@ -30,8 +30,8 @@ TEST_F(EventTriggerTest, ForwardsTheChosenKindsToTheirActionsInOrder)
     MoveTo({200, 110});
     MoveTo({300, 110});
     Lift({300, 110});
-    EXPECT_EQ(log, (std::vector<std::string>{"begin at 110", "drag to 200", "second drag entry", "second drag entry",
-                                             "end"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"begin at 110", "drag to 200", "second drag entry",
+                                             "second drag entry", "end"}));
     EXPECT_EQ(trigger->entryCount(), 3);
 }
 

@@ -64,14 +64,26 @@ TEST_F(GridLayoutGroupTest, ColumnsAndAlignmentFollowTheConstraint)
     };
     const Case cases[] = {
         // 380 inner pixels hold three 100-pixel cells with 10 between them.
-        {"flexible", GridConstraint::Flexible, 1, Alignment::UpperLeft,
+        {"flexible",
+         GridConstraint::Flexible,
+         1,
+         Alignment::UpperLeft,
          {{120, 490}, {230, 490}, {340, 490}, {120, 435}, {230, 435}}},
-        {"two rows", GridConstraint::FixedRowCount, 2, Alignment::UpperLeft,
+        {"two rows",
+         GridConstraint::FixedRowCount,
+         2,
+         Alignment::UpperLeft,
          {{120, 490}, {230, 490}, {340, 490}, {120, 435}, {230, 435}}},
         // The block of three columns (320 wide) is centred in the 380 inner pixels.
-        {"centred", GridConstraint::FixedColumnCount, 3, Alignment::UpperCenter,
+        {"centred",
+         GridConstraint::FixedColumnCount,
+         3,
+         Alignment::UpperCenter,
          {{150, 490}, {260, 490}, {370, 490}, {150, 435}, {260, 435}}},
-        {"one column, bottom right", GridConstraint::FixedColumnCount, 1, Alignment::LowerRight,
+        {"one column, bottom right",
+         GridConstraint::FixedColumnCount,
+         1,
+         Alignment::LowerRight,
          {{400, 470}, {400, 415}, {400, 360}, {400, 305}, {400, 250}}},
     };
     for (const Case& c : cases) {

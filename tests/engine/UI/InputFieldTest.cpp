@@ -33,17 +33,31 @@ protected:
 
 TEST_F(InputFieldTest, TypedTextIsFilteredByContentTypeAndCutAtTheLimit)
 {
-    struct Case { ContentType type; int limit; const char* typed; const char* text; const char* display; };
+    struct Case {
+        ContentType type;
+        int limit;
+        const char* typed;
+        const char* text;
+        const char* display;
+    };
     const Case cases[] = {
         {ContentType::Standard, 0, "Hello, world!", "Hello, world!", "Hello, world!"},
         {ContentType::Standard, 32, "two\nlines\ttab", "twolinestab", "twolinestab"},
         {ContentType::Standard, 5, "Hello world", "Hello", "Hello"},
-        {ContentType::Alphanumeric, 6, "ab-12 C\xC3\xA9" "3d9", "ab12C3", "ab12C3"},
+        {ContentType::Alphanumeric, 6,
+         "ab-12 C\xC3\xA9"
+         "3d9",
+         "ab12C3", "ab12C3"},
         {ContentType::IntegerNumber, 0, "-12a3-4.5", "-12345", "-12345"},
         {ContentType::EmailAddress, 256, "ana..b @x@y.es", "ana.b@xy.es", "ana.b@xy.es"},
         {ContentType::EmailAddress, 8, "someone@example.com", "someone@", "someone@"},
         // Limits count characters, not bytes: "é" is two bytes and one character.
-        {ContentType::Password, 4, "s\xC3\xA9" "cret", "s\xC3\xA9" "cr", "****"},
+        {ContentType::Password, 4,
+         "s\xC3\xA9"
+         "cret",
+         "s\xC3\xA9"
+         "cr",
+         "****"},
     };
     for (const Case& c : cases) {
         field->SetTextWithoutNotify("");

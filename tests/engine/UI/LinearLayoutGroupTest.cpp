@@ -29,7 +29,8 @@ TEST_F(LinearLayoutGroupTest, RowsStackWithSpacingAndStretchAcrossWhenControlled
     EXPECT_EQ(first->worldRect(), (Rect{10, 340, 280, 40}));
     EXPECT_EQ(second->worldRect(), (Rect{10, 275, 280, 60}));
 
-    auto* row = MakeRect("Row", canvas, {0, 500, 400, 50})->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    auto* row =
+        MakeRect("Row", canvas, {0, 500, 400, 50})->gameObject()->AddComponent<HorizontalLayoutGroup>();
     row->spacing(10);
     row->childAlignment(Alignment::MiddleRight);
     RectTransform* a = MakeRect("A", row, {0, 0, 60, 20});

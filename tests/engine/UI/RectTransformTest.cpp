@@ -18,14 +18,21 @@ TEST_F(RectTransformTest, AnchorsPivotAndOffsetsPlaceTheRectangleInItsParent)
     // The parent covers x 100..500, y 100..300.
     const Case cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {40, 20}, {280, 190, 40, 20}},
-        {"top-right corner, pivot top-right", {1, 1}, {1, 1}, {1, 1}, {-10, -5}, {40, 20}, {450, 275, 40, 20}},
+        {"top-right corner, pivot top-right",
+         {1, 1},
+         {1, 1},
+         {1, 1},
+         {-10, -5},
+         {40, 20},
+         {450, 275, 40, 20}},
         {"stretched with insets", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {110, 120, 380, 160}},
         {"bottom strip", {0, 0}, {1, 0}, {0.5f, 0}, {0, 10}, {0, 30}, {100, 110, 400, 30}},
     };
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* parent = MakeRect("Parent", canvas, {100, 100, 400, 200});
     for (const Case& c : cases) {
-        auto* rect = static_cast<RectTransform*>(GameObject::Create<RectTransform>(c.name, parent)->transform());
+        auto* rect =
+            static_cast<RectTransform*>(GameObject::Create<RectTransform>(c.name, parent)->transform());
         rect->anchorMin(c.anchorMin);
         rect->anchorMax(c.anchorMax);
         rect->pivot(c.pivot);
@@ -39,11 +46,13 @@ TEST_F(RectTransformTest, StretchedChildrenFollowTheirParentsResize)
 {
     Canvas* canvas = MakeCanvas("Canvas");
     RectTransform* parent = MakeRect("Parent", canvas, {0, 0, 200, 100});
-    auto* child = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Child", parent)->transform());
+    auto* child =
+        static_cast<RectTransform*>(GameObject::Create<RectTransform>("Child", parent)->transform());
     child->anchorMin({0, 0});
     child->anchorMax({1, 1});
     child->sizeDelta({-20, -20});
-    auto* grandchild = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Grandchild", child)->transform());
+    auto* grandchild =
+        static_cast<RectTransform*>(GameObject::Create<RectTransform>("Grandchild", child)->transform());
     grandchild->anchorMin({1, 1});
     grandchild->anchorMax({1, 1});
     grandchild->sizeDelta({10, 10});

@@ -26,7 +26,8 @@ TEST_F(SafeAreaTest, AnchorsTheRectangleToTheSafeAreaAndFollowsAResize)
     Screen::SetSize(1080, 2340);
     Inset("120,0,0,0"); // a notch at the top
     Canvas* canvas = MakeCanvas("Canvas");
-    auto* area = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Safe", canvas->transform())->transform());
+    auto* area = static_cast<RectTransform*>(
+        GameObject::Create<RectTransform>("Safe", canvas->transform())->transform());
     area->anchorMin({0, 0});
     area->anchorMax({1, 1});
     area->sizeDelta({0, 0});

@@ -20,7 +20,8 @@ protected:
         Image* view = MakeImage("Viewport", canvas, {100, 100, 300, 200});
         view->gameObject()->AddComponent<RectMask>();
         scroll = view->gameObject()->AddComponent<ScrollRect>();
-        content = static_cast<RectTransform*>(GameObject::Create<RectTransform>("Content", view->transform())->transform());
+        content = static_cast<RectTransform*>(
+            GameObject::Create<RectTransform>("Content", view->transform())->transform());
         content->anchorMin({0, 1});
         content->anchorMax({1, 1});
         content->pivot({0.5f, 1});
@@ -29,7 +30,8 @@ protected:
         content->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit(FitMode::PreferredSize);
         for (int i = 0; i < 10; ++i) {
             Image* row = MakeImage("Row" + std::to_string(i), content, {0, 0, 10, 50});
-            (void)row->gameObject()->AddComponent<Button>()->onClick().AddListener([this, i] { clicked.push_back(i); });
+            (void)row->gameObject()->AddComponent<Button>()->onClick().AddListener(
+                [this, i] { clicked.push_back(i); });
         }
         scroll->content(content);
         Frame();

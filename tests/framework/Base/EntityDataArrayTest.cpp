@@ -29,8 +29,13 @@ TEST(EntityDataArray, GetFindsTheExactNameOnly)
         std::string name;
         std::optional<std::size_t> index;
     };
-    const Case cases[] = {{"room_home", 0}, {"room_kitchen", 1}, {"Room_Bath", 2},
-                          {"ROOM_HOME", std::nullopt}, {"room_bath", std::nullopt}, {"", std::nullopt}, {"room", std::nullopt}};
+    const Case cases[] = {{"room_home", 0},
+                          {"room_kitchen", 1},
+                          {"Room_Bath", 2},
+                          {"ROOM_HOME", std::nullopt},
+                          {"room_bath", std::nullopt},
+                          {"", std::nullopt},
+                          {"room", std::nullopt}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EntityData* found = catalogue.Get(c.name);

@@ -30,16 +30,19 @@ class OddServer {
 public:
     OddServer()
     {
-        Route("/envelope500", 500, R"({"success":true,"message":"m","data":"{\"a\":1}"})", "application/json");
+        Route("/envelope500", 500, R"({"success":true,"message":"m","data":"{\"a\":1}"})",
+              "application/json");
         Route("/html404", 404, "<html><body>Not Found</body></html>", "text/html");
         Route("/empty", 200, "", "text/plain");
         Route("/array", 200, R"([{"success":true}])", "application/json");
         Route("/emptyObject", 200, "{}", "application/json");
         Route("/wrongTypes", 200, R"({"success":"yes","message":7,"data":"kept"})", "application/json");
-        Route("/trailingNul", 200, std::string(R"({"success":true,"message":"","data":"{}"})") + '\0' + "<script>junk",
+        Route("/trailingNul", 200,
+              std::string(R"({"success":true,"message":"","data":"{}"})") + '\0' + "<script>junk",
               "application/json");
         // A well-formed envelope, too large to be taken in.
-        Route("/huge", 200, R"({"success":true,"message":"","data":")" + std::string(5 * 1024 * 1024, 'x') + R"("})",
+        Route("/huge", 200,
+              R"({"success":true,"message":"","data":")" + std::string(5 * 1024 * 1024, 'x') + R"("})",
               "application/json");
         // One request per connection, so stopping never waits on an idle kept-alive one.
         server.set_keep_alive_max_count(1);
@@ -51,7 +54,10 @@ public:
         server.stop();
         thread.join();
     }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
 
 private:
     void Route(const std::string& path, int status, std::string body, std::string type)
@@ -83,7 +89,10 @@ public:
         port = ntohs(address.sin_port);
     }
     ~SilentServer() { close(fd); }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+    std::string Url(const std::string& path) const
+    {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
 
 private:
     int fd = -1;
@@ -108,7 +117,10 @@ protected:
         engine::HttpClient::Default().SetTransport(
             std::make_unique<engine::CurlHttpTransport>(engine::CurlHttpTransport::Options{1000ms, 1500ms}));
     }
-    void TearDown() override { engine::HttpClient::Default().SetTransport(std::make_unique<engine::CurlHttpTransport>()); }
+    void TearDown() override
+    {
+        engine::HttpClient::Default().SetTransport(std::make_unique<engine::CurlHttpTransport>());
+    }
 
     // Sends one GET and returns every envelope its callback received, after waiting past the first.
     static std::vector<Request::Response> Replies(const std::string& url)
@@ -136,7 +148,8 @@ TEST_F(RequestTest, EveryReplyBecomesOneEnvelope)
         std::string data;
     };
     const Case cases[] = {
-        {"error status with a valid envelope is delivered unchanged", odd.Url("/envelope500"), true, "m", R"({"a":1})"},
+        {"error status with a valid envelope is delivered unchanged", odd.Url("/envelope500"), true, "m",
+         R"({"a":1})"},
         {"an HTML error page", odd.Url("/html404"), false, "", ""},
         {"an empty body", odd.Url("/empty"), false, "", ""},
         {"JSON that is not an object", odd.Url("/array"), false, "", ""},
@@ -191,7 +204,8 @@ TEST_F(RequestTest, PostSendsFormFieldsInOrderAndLogsNeitherBodyNorFields)
     const std::string password = "Secret123";
     engine::LogCapture log;
     std::vector<Request::Response> replies;
-    Request::Post(backend->Url("/user/register"), {{"nickname", "logcheck"}, {"email", email}, {"password", password}},
+    Request::Post(backend->Url("/user/register"),
+                  {{"nickname", "logcheck"}, {"email", email}, {"password", password}},
                   [&](Request::Response response) { replies.push_back(std::move(response)); });
     ASSERT_TRUE(test::PumpUntil([&] { return replies.size() == 1; }));
     ASSERT_TRUE(replies[0].success) << replies[0].message;
@@ -252,7 +266,8 @@ TEST_F(RequestTest, PlainHttpLeavesThisMachineNeverAndHttpsIsLetThrough)
     }
     ASSERT_FALSE(transport->sent().empty());
     const engine::HttpRequest& last = transport->sent().back().request;
-    EXPECT_NE(std::find(last.headers.begin(), last.headers.end(), std::pair<std::string, std::string>{"Accept", "application/json"}),
+    EXPECT_NE(std::find(last.headers.begin(), last.headers.end(),
+                        std::pair<std::string, std::string>{"Accept", "application/json"}),
               last.headers.end());
     EXPECT_EQ(last.body, "password=Secret123");
 }

@@ -11,7 +11,10 @@ namespace {
 
 class RecordingState : public IState {
 public:
-    RecordingState(std::string stateName, std::vector<std::string>& calls) : name(std::move(stateName)), log(calls) {}
+    RecordingState(std::string stateName, std::vector<std::string>& calls)
+        : name(std::move(stateName)), log(calls)
+    {
+    }
     void Enter() override { log.push_back(name + ".Enter"); }
     void Tick() override { log.push_back(name + ".Tick"); }
     void Exit() override { log.push_back(name + ".Exit"); }

@@ -60,8 +60,8 @@ TEST(Version, ComparesTargetAgainstThisComponentByComponent)
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.own.Compare(c.target), c.expected)
-            << c.own.major << '.' << c.own.minor << '.' << c.own.patch << " vs " << c.target.major
-            << '.' << c.target.minor << '.' << c.target.patch;
+            << c.own.major << '.' << c.own.minor << '.' << c.own.patch << " vs " << c.target.major << '.'
+            << c.target.minor << '.' << c.target.patch;
     }
 }
 

@@ -40,7 +40,8 @@ TEST_F(ContentTest, RowsAreClonesUnderTheHolderInCreationOrder)
     EXPECT_EQ(content.elements(), (std::vector<engine::GameObject*>{first, second, third}));
     EXPECT_EQ(first->transform()->parent(), holder->transform());
     EXPECT_TRUE(second->activeSelf());
-    EXPECT_EQ(first->GetComponent<engine::RectTransform>()->anchoredPosition(), (engine::Vector2{0.0f, -40.0f}));
+    EXPECT_EQ(first->GetComponent<engine::RectTransform>()->anchoredPosition(),
+              (engine::Vector2{0.0f, -40.0f}));
     const std::vector<engine::Image*> images = content.GetComponents<engine::Image>();
     ASSERT_EQ(images.size(), 3u);
     EXPECT_NE(images[0], nullptr);

@@ -16,7 +16,8 @@ TEST_F(InitialLoadingMenuTest, SetValueClampsAndFadesOverAFifthOfASecond)
         float reached;
     };
     InitialLoadingMenu* menu = BuildProgress();
-    for (const Case c : {Case{0.5f, 0.5f}, Case{1.7f, 1.0f}, Case{-0.5f, 0.0f}, Case{1.0f / 3.0f, 1.0f / 3.0f}}) {
+    for (const Case c :
+         {Case{0.5f, 0.5f}, Case{1.7f, 1.0f}, Case{-0.5f, 0.0f}, Case{1.0f / 3.0f, 1.0f / 3.0f}}) {
         menu->SetValue(c.asked);
         Step(3);
         EXPECT_NE(menu->loadingBar()->value(), c.reached) << c.asked << ": still moving";

@@ -54,7 +54,13 @@ TEST_F(MenuTest, OpenAndCloseSequences)
     const SequenceCase cases[] = {
         {"open", {{Action::Open, "a"}, {Action::Step, "", 3}}, {}, true, 0.75f, false, true},
         {"open ends", {{Action::Open, "a"}, {Action::Step, "", 4}}, {"a@4"}, true, 1.0f, true, true},
-        {"open twice", {{Action::Open, "a"}, {Action::Open, "b"}, {Action::Step, "", 8}}, {"a@4"}, true, 1.0f, true, true},
+        {"open twice",
+         {{Action::Open, "a"}, {Action::Open, "b"}, {Action::Step, "", 8}},
+         {"a@4"},
+         true,
+         1.0f,
+         true,
+         true},
         {"close unopened", {{Action::Close, "a"}, {Action::Step, "", 8}}, {}, false, 0.0f, false, false},
         {"open then close",
          {{Action::Open, "a"}, {Action::Step, "", 4}, {Action::Close, "b"}, {Action::Step, "", 4}},
@@ -71,7 +77,11 @@ TEST_F(MenuTest, OpenAndCloseSequences)
          false,
          true},
         {"open during closing is ignored",
-         {{Action::Open, "a"}, {Action::Step, "", 4}, {Action::Close, "b"}, {Action::Step, "", 2}, {Action::Open, "c"},
+         {{Action::Open, "a"},
+          {Action::Step, "", 4},
+          {Action::Close, "b"},
+          {Action::Step, "", 2},
+          {Action::Open, "c"},
           {Action::Step, "", 6}},
          {"a@4", "b@8"},
          false,
@@ -97,12 +107,20 @@ TEST_F(MenuTest, OpenAndCloseSequences)
             const std::string name = action.name;
             MenuBase::Callback callback;
             if (name != "-") {
-                callback = [this, name, start] { calls.push_back(name + "@" + std::to_string(stepped - start)); };
+                callback = [this, name, start] {
+                    calls.push_back(name + "@" + std::to_string(stepped - start));
+                };
             }
             switch (action.kind) {
-            case Action::Open: menu->Open(callback); break;
-            case Action::Close: menu->Close(callback); break;
-            case Action::Step: Step(action.frames); break;
+            case Action::Open:
+                menu->Open(callback);
+                break;
+            case Action::Close:
+                menu->Close(callback);
+                break;
+            case Action::Step:
+                Step(action.frames);
+                break;
             }
         }
         EXPECT_EQ(calls, c.calls);

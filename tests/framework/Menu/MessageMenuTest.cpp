@@ -25,7 +25,10 @@ protected:
         menu = BuildMessage();
     }
 
-    static std::string Text(const char* key) { return LocalizationManager::instance()->Translate("Message", key); }
+    static std::string Text(const char* key)
+    {
+        return LocalizationManager::instance()->Translate("Message", key);
+    }
 
     static void Press(engine::Button* button) { button->onClick().Invoke(); }
 

@@ -24,11 +24,15 @@ protected:
         menu = BuildNotificationMenu(MenuCanvas());
     }
 
-    static std::string Text(const char* key) { return LocalizationManager::instance()->Translate("Notification", key); }
+    static std::string Text(const char* key)
+    {
+        return LocalizationManager::instance()->Translate("Notification", key);
+    }
 
     // Steps until the queue is empty and the menu closed (or the limit), and returns each stretch of
     // frames during which a toast was fully shown: its text and how many frames it stayed.
-    std::vector<std::pair<std::string, int>> Watch(int limit = 400, std::function<void(int)> eachFrame = nullptr)
+    std::vector<std::pair<std::string, int>> Watch(int limit = 400,
+                                                   std::function<void(int)> eachFrame = nullptr)
     {
         std::vector<std::pair<std::string, int>> shown;
         bool wasFull = false;
@@ -85,7 +89,8 @@ TEST_F(NotificationMenuTest, OneQueuedDuringTheClosingFadeFollowsOnceRightAfterI
     std::vector<std::pair<std::string, int>> shown = Watch(400, [&](int index) {
         wasShown = wasShown || menu->canvasGroup()->interactable();
         bool closing = wasShown && menu->isOpen() && !menu->canvasGroup()->interactable() &&
-                       menu->canvasGroup()->alpha() < 1.0f && menu->messageText()->text() == Text("error_field_empty");
+                       menu->canvasGroup()->alpha() < 1.0f &&
+                       menu->messageText()->text() == Text("error_field_empty");
         if (closing && !queued) {
             menu->Open(Notification("error_field_legal"));
             queued = true;

@@ -46,7 +46,9 @@ protected:
         asset.supportUrl = "https://pibo.example.org/support";
         asset.minInterfaceScale = 1.0f;
         asset.maxInterfaceScale = 1.5f; // no store page for this platform
-        engine::GameObject::Create("ApplicationManager")->AddComponent<ApplicationManager>()->applicationData(asset);
+        engine::GameObject::Create("ApplicationManager")
+            ->AddComponent<ApplicationManager>()
+            ->applicationData(asset);
 
         message = BuildMessage();
         menu = BuildSettingsMenu(MenuCanvas());
@@ -79,8 +81,8 @@ protected:
 
     std::vector<engine::Slider*> Sliders() const
     {
-        return {menu->qualitySlider(),      menu->interfaceScaleSlider(), menu->masterVolumeSlider(),
-                menu->musicVolumeSlider(),  menu->ambientVolumeSlider(),  menu->sfxVolumeSlider()};
+        return {menu->qualitySlider(),     menu->interfaceScaleSlider(), menu->masterVolumeSlider(),
+                menu->musicVolumeSlider(), menu->ambientVolumeSlider(),  menu->sfxVolumeSlider()};
     }
 
     std::vector<engine::Button*> Buttons() const
@@ -205,7 +207,8 @@ TEST_F(SettingsMenuTest, ChoosingTheSecondLanguageSwitchesAtOnceAndRelabelsTheDi
     EXPECT_EQ(Settings().locale, 1);
     const std::string spanishTitle = Translate("Settings", "title");
     EXPECT_NE(spanishTitle, englishTitle);
-    const engine::Text* title = menu->gameObject()->transform()->Find("Panel/Title")->gameObject()->GetComponent<engine::Text>();
+    const engine::Text* title =
+        menu->gameObject()->transform()->Find("Panel/Title")->gameObject()->GetComponent<engine::Text>();
     EXPECT_EQ(title->text(), spanishTitle);
     EXPECT_EQ(menu->exitButton()->gameObject()->GetComponentInChildren<engine::Text>()->text(),
               Translate("Settings", "button_exit"));
@@ -245,7 +248,8 @@ TEST_F(SettingsMenuTest, LinkButtonsOpenTheirPagesAndNoStorePageOpensNothing)
     menu->supportUrlButton()->onClick().Invoke();
     menu->gameUrlButton()->onClick().Invoke();
     menu->storeUrlButton()->onClick().Invoke();
-    EXPECT_EQ(links.opened, (std::vector<std::string>{"https://pibo.example.org/support", "https://pibo.example.org/"}));
+    EXPECT_EQ(links.opened,
+              (std::vector<std::string>{"https://pibo.example.org/support", "https://pibo.example.org/"}));
     EXPECT_TRUE(log.lines().empty());
 
     // With a page in this platform's store, the store button opens it.
@@ -253,8 +257,11 @@ TEST_F(SettingsMenuTest, LinkButtonsOpenTheirPagesAndNoStorePageOpensNothing)
     engine::Object::Destroy(ApplicationManager::instance()->gameObject());
     Step();
     ApplicationAsset asset;
-    asset.storeUrls = {{"Android", "https://store.example.org/android/pibo"}, {"Linux", "https://pibo.example.org/download"}};
-    engine::GameObject::Create("ApplicationManager")->AddComponent<ApplicationManager>()->applicationData(asset);
+    asset.storeUrls = {{"Android", "https://store.example.org/android/pibo"},
+                       {"Linux", "https://pibo.example.org/download"}};
+    engine::GameObject::Create("ApplicationManager")
+        ->AddComponent<ApplicationManager>()
+        ->applicationData(asset);
     OpenMenu();
     links.opened.clear();
     menu->storeUrlButton()->onClick().Invoke();
@@ -285,7 +292,8 @@ TEST_F(SettingsMenuTest, DraggingTheMasterSliderChangesTheMixer)
 
     EXPECT_EQ(Settings().masterVolume, 25);
     EXPECT_NEAR(services->Decibels("Master"), 20.0f * std::log10(0.25f), 1e-3f);
-    EXPECT_NEAR(engine::AudioDevice::ChannelVolume(channel), fullVolume / 4, 1) << "the playing music follows";
+    EXPECT_NEAR(engine::AudioDevice::ChannelVolume(channel), fullVolume / 4, 1)
+        << "the playing music follows";
 }
 
 } // namespace

@@ -13,7 +13,8 @@ LiveBackend::LiveBackend(const std::string& name, std::vector<std::string> extra
 {
     const char* base = std::getenv("XDG_DATA_HOME");
     std::filesystem::path directory =
-        std::filesystem::path(base != nullptr ? base : std::filesystem::temp_directory_path().string()) / "backend" / name;
+        std::filesystem::path(base != nullptr ? base : std::filesystem::temp_directory_path().string()) /
+        "backend" / name;
     std::filesystem::remove_all(directory);
     process = std::make_unique<backend::test::BackendProcess>(directory, std::move(extraArguments));
 }
@@ -23,7 +24,8 @@ std::string LiveBackend::Url(const std::string& path) const
     return "http://127.0.0.1:" + std::to_string(process->port()) + path;
 }
 
-void LiveBackend::ActiveAccount(const std::string& email, const std::string& password, const std::string& nickname)
+void LiveBackend::ActiveAccount(const std::string& email, const std::string& password,
+                                const std::string& nickname)
 {
     backend::test::Reply registered =
         process->Post("/user/register", {{"nickname", nickname}, {"email", email}, {"password", password}});
@@ -32,7 +34,8 @@ void LiveBackend::ActiveAccount(const std::string& email, const std::string& pas
     ASSERT_TRUE(login.success) << login.message;
     process->Post("/user/sendcode", {{"email", email}});
     backend::test::Reply activated =
-        process->Post("/user/activate", {{"token", login.Data().value("token", "")}, {"code", process->LastCodeFor(email)}});
+        process->Post("/user/activate",
+                      {{"token", login.Data().value("token", "")}, {"code", process->LastCodeFor(email)}});
     ASSERT_TRUE(activated.success) << activated.message;
 }
 

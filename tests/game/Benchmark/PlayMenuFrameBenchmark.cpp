@@ -37,7 +37,8 @@ void PlayMenuFrame(benchmark::State& state)
     engine::GLContextGeneration::Advance();
     {
         engine::GLRenderer renderer;
-        engine::StringTables tables(std::filesystem::path(std::getenv("PIBO_SOURCE_DIR")) / "assets" / "Localization");
+        engine::StringTables tables(std::filesystem::path(std::getenv("PIBO_SOURCE_DIR")) / "assets" /
+                                    "Localization");
         Orvalis::LocalizationManager::instance()->tables(tables);
         Orvalis::LocalizationManager::instance()->Initialize({});
         tables.Poll();

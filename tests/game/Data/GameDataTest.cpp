@@ -40,7 +40,8 @@ TEST(GameData, NewGameIsFullAndEmpty)
         EXPECT_EQ(game.character.name, "Pibo");
         EXPECT_EQ(game.character.body.skin, "skin_brown");
         EXPECT_TRUE(game.character.body.cloth.empty() && game.character.body.complements.empty());
-        EXPECT_TRUE(game.lastSaveDate.empty() && game.lastGiftAdDate.empty() && game.lastMinigameDate.empty());
+        EXPECT_TRUE(game.lastSaveDate.empty() && game.lastGiftAdDate.empty() &&
+                    game.lastMinigameDate.empty());
         const CharacterGameData& pet = game.character;
         for (const CharacterStatGameData& need : {pet.health, pet.fun, pet.energy, pet.food, pet.hygiene}) {
             EXPECT_EQ(need.value, need.max);
@@ -125,23 +126,50 @@ TEST(GameData, MissingKeysLeaveZeroesAndEmptyTexts)
     };
     const Case cases[] = {
         {"{}", [](const GameData& g) { return std::to_string(g.level) + "/" + std::to_string(g.xp); }, "0/0"},
-        {"{}", [](const GameData& g) { return std::to_string(g.coins) + "/" + std::to_string(g.gifts); }, "0/0"},
-        {"{}", [](const GameData& g) { return g.character.name + "|" + g.character.body.skin + "|" + g.lastSaveDate; }, "||"},
-        {"{}", [](const GameData& g) { return std::to_string(g.character.health.max + g.character.hygiene.value); }, "0"},
-        {"{}", [](const GameData& g) { return std::to_string(g.purchases.size() + g.rooms.size() + g.consumables.size()); }, "0"},
+        {"{}", [](const GameData& g) { return std::to_string(g.coins) + "/" + std::to_string(g.gifts); },
+         "0/0"},
+        {"{}",
+         [](const GameData& g) {
+             return g.character.name + "|" + g.character.body.skin + "|" + g.lastSaveDate;
+         },
+         "||"},
+        {"{}",
+         [](const GameData& g) { return std::to_string(g.character.health.max + g.character.hygiene.value); },
+         "0"},
+        {"{}",
+         [](const GameData& g) {
+             return std::to_string(g.purchases.size() + g.rooms.size() + g.consumables.size());
+         },
+         "0"},
         {R"({"character":{"name":"Rex","fun":{"max":90}}})",
-         [](const GameData& g) { return g.character.name + " " + std::to_string(g.character.fun.max) + "/" + std::to_string(g.character.fun.value); },
+         [](const GameData& g) {
+             return g.character.name + " " + std::to_string(g.character.fun.max) + "/" +
+                    std::to_string(g.character.fun.value);
+         },
          "Rex 90/0"},
         {R"({"character":{"body":{"cloth":[{}],"complements":[{"type":"Face"}]}}})",
-         [](const GameData& g) { return g.character.body.cloth.at(0).value + "|" + g.character.body.complements.at(0).type + "|" + g.character.body.complements.at(0).value; },
+         [](const GameData& g) {
+             return g.character.body.cloth.at(0).value + "|" + g.character.body.complements.at(0).type + "|" +
+                    g.character.body.complements.at(0).value;
+         },
          "|Face|"},
         {R"({"rooms":[{"name":"room_home"}]})",
-         [](const GameData& g) { return g.rooms.at(0).name + "|" + g.rooms.at(0).floor + "|" + g.rooms.at(0).wall + "|" + std::to_string(g.rooms.at(0).slots.size()); },
+         [](const GameData& g) {
+             return g.rooms.at(0).name + "|" + g.rooms.at(0).floor + "|" + g.rooms.at(0).wall + "|" +
+                    std::to_string(g.rooms.at(0).slots.size());
+         },
          "room_home|||0"},
         {R"({"rooms":[{"slots":[{"name":"slot_bed"}]}],"consumables":[{"name":"food_apple"}]})",
-         [](const GameData& g) { return g.rooms.at(0).slots.at(0).name + "|" + g.rooms.at(0).slots.at(0).furniture + "|" + std::to_string(g.consumables.at(0).amount); },
+         [](const GameData& g) {
+             return g.rooms.at(0).slots.at(0).name + "|" + g.rooms.at(0).slots.at(0).furniture + "|" +
+                    std::to_string(g.consumables.at(0).amount);
+         },
          "slot_bed||0"},
-        {R"({"level":3,"coins":12})", [](const GameData& g) { return std::to_string(g.level) + "/" + std::to_string(g.xp) + "/" + std::to_string(g.coins); }, "3/0/12"},
+        {R"({"level":3,"coins":12})",
+         [](const GameData& g) {
+             return std::to_string(g.level) + "/" + std::to_string(g.xp) + "/" + std::to_string(g.coins);
+         },
+         "3/0/12"},
     };
     for (const Case& c : cases) {
         engine::Result<GameData> read = engine::JsonRecord::FromText<GameData>(c.text);
@@ -153,8 +181,8 @@ TEST(GameData, MissingKeysLeaveZeroesAndEmptyTexts)
 TEST(GameData, WrongTypedFieldsAreReportedAndKeepTheirDefaults)
 {
     engine::ReadReport report;
-    engine::Result<GameData> read =
-        engine::JsonRecord::FromText<GameData>(R"({"level":-1,"coins":"many","character":{"health":{"max":"x"}}})", &report);
+    engine::Result<GameData> read = engine::JsonRecord::FromText<GameData>(
+        R"({"level":-1,"coins":"many","character":{"health":{"max":"x"}}})", &report);
     ASSERT_TRUE(read);
     EXPECT_EQ(read->level, 0u);
     EXPECT_EQ(read->coins, 0);

@@ -45,8 +45,9 @@ TEST_F(GameDateTest, StillReadsTheCultureFormOfEarlierSaves)
 
 TEST_F(GameDateTest, EmptyOrUnreadableTextIsAbsent)
 {
-    for (const char* text : {"", "yesterday", "2024-13-01T00:00:00", "2024-02-30T10:00:00", "2024-06-03T24:00:00",
-                             "2024-06-03 13:45:30", "2024-06-03T13:45", "2024-6-3T13:45:30"}) {
+    for (const char* text :
+         {"", "yesterday", "2024-13-01T00:00:00", "2024-02-30T10:00:00", "2024-06-03T24:00:00",
+          "2024-06-03 13:45:30", "2024-06-03T13:45", "2024-6-3T13:45:30"}) {
         EXPECT_FALSE(GameDate::Parse(text)) << text;
     }
 }

@@ -86,13 +86,15 @@ TEST_F(PurchasableEntityDataTest, PurchaseByPricesLevelLockAndOwnership)
         {"exactly enough coins", Skin(0, 100, 0), 100, 0, 1, false, true, 0, 0, true},
         {"one coin short", Skin(0, 100, 0), 99, 0, 1, false, false, 99, 0, false},
         {"both prices met", Skin(0, 100, 2), 500, 2, 1, false, true, 400, 0, true},
-        {"gems short: the coins are not taken either", Skin(0, 100, 2), 500, 1, 1, false, false, 500, 1, false},
+        {"gems short: the coins are not taken either", Skin(0, 100, 2), 500, 1, 1, false, false, 500, 1,
+         false},
         {"gems only", Skin(0, 0, 3), 0, 3, 1, false, true, 0, 0, true},
         {"below the item's level", Skin(3, 50, 0), 500, 0, 2, false, false, 500, 0, false},
         {"at the item's level", Skin(3, 50, 0), 500, 0, 3, false, true, 450, 0, true},
         {"free: usable already", Skin(0, 0, 0), 500, 5, 1, false, false, 500, 5, true},
         {"already owned", Skin(0, 100, 0), 500, 0, 1, true, false, 500, 0, true},
-        {"locked by its achievement", Skin(0, 100, 0, lockingAchievement), 500, 0, 1, false, false, 500, 0, false},
+        {"locked by its achievement", Skin(0, 100, 0, lockingAchievement), 500, 0, 1, false, false, 500, 0,
+         false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);

@@ -323,7 +323,8 @@ TEST_F(ShippedCatalogueTest, EveryMusicClipDecodesAndPlaysForAMinuteOrMore)
     for (const MusicAsset& music : musics) {
         SCOPED_TRACE(music.name);
         EXPECT_TRUE(clips.insert(music.clip).second) << music.clip << " is the clip of two tracks";
-        engine::Result<std::shared_ptr<engine::AudioClip>> clip = engine::AudioClip::Load(music.clip + ".ogg");
+        engine::Result<std::shared_ptr<engine::AudioClip>> clip =
+            engine::AudioClip::Load(music.clip + ".ogg");
         ASSERT_TRUE(clip) << music.clip << ": " << clip.error();
         EXPECT_GE(clip.value()->length(), 60.0f);
 

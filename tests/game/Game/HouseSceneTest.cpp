@@ -6,7 +6,6 @@
 #include "engine/Platform/LocalClock.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Storage/KeyValueStore.h"
-#include "game/Tutorial/TutorialManager.h"
 #include "engine/UI/CanvasGroup.h"
 #include "framework/Base/IInitializable.h"
 #include "framework/Base/InitializableObject.h"
@@ -18,6 +17,7 @@
 #include "framework/Menu/User/UserPlayMenu.h"
 #include "game/Game/StartupServices.h"
 #include "game/Management/EventManager.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "tests/framework/Support/LiveBackend.h"
 #include "tests/support/MenuScene.h"
 
@@ -80,7 +80,8 @@ TEST_F(HouseSceneTest, StartsUpBehindTheProgressScreenAndFinishes)
     bool progressShown = false;
     bool guestPressed = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!log.Contains("ApplicationInitializer: start-up finished") && std::chrono::steady_clock::now() < deadline) {
+    while (!log.Contains("ApplicationInitializer: start-up finished") &&
+           std::chrono::steady_clock::now() < deadline) {
         Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         progressShown = progressShown || Orvalis::InitialLoadingMenu::instance()->isOpen();

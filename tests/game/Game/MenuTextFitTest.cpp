@@ -8,6 +8,7 @@
 
 #include "engine/App/Window.h"
 #include "engine/Data/StringTables.h"
+#include "engine/Platform/LocalClock.h"
 #include "engine/Render/FontTextMeasure.h"
 #include "engine/Render/GLContextGeneration.h"
 #include "engine/Render/GLRenderer.h"
@@ -20,22 +21,20 @@
 #include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Text.h"
-#include "engine/Platform/LocalClock.h"
 #include "framework/Management/Achievement/AchievementAsset.h"
 #include "framework/Management/Achievement/AchievementData.h"
 #include "framework/Management/Achievement/AchievementManager.h"
 #include "framework/Management/Application/ApplicationAsset.h"
 #include "framework/Management/Interface/InterfaceManager.h"
+#include "framework/Management/User/UserData.h"
 #include "framework/Menu/AchievementMenu.h"
 #include "framework/Menu/AchievementNotificationMenu.h"
 #include "framework/Menu/LoadingMenu.h"
 #include "framework/Menu/NotificationMenu.h"
 #include "framework/Menu/SettingsMenu.h"
-#include "game/Tutorial/TutorialMenu.h"
 #include "framework/Menu/User/UserActivateMenu.h"
 #include "framework/Menu/User/UserDeleteMenu.h"
 #include "framework/Menu/User/UserLoginMenu.h"
-#include "framework/Management/User/UserData.h"
 #include "framework/Menu/User/UserMenu.h"
 #include "framework/Menu/User/UserPlayMenu.h"
 #include "framework/Menu/User/UserRegisterMenu.h"
@@ -54,6 +53,7 @@
 #include "game/Minigames/MinigameMenu.h"
 #include "game/Minigames/MinigameResultMenu.h"
 #include "game/Minigames/MinigameStartMenu.h"
+#include "game/Tutorial/TutorialMenu.h"
 #include "tests/support/MenuScene.h"
 #include "tests/support/SettingsServices.h"
 
@@ -112,7 +112,8 @@ std::function<void()> OpensResult(int score, int coins, int gems, int gifts)
 {
     return [=] {
         AdvertisementController::instance()->lastAdTime = engine::LocalClock::Now();
-        MinigameResultMenu::instance()->Open(Minigame::Baker, score, coins, gems, gifts, [](MinigameEndResponse) {});
+        MinigameResultMenu::instance()->Open(Minigame::Baker, score, coins, gems, gifts,
+                                             [](MinigameEndResponse) {});
     };
 }
 
@@ -140,7 +141,8 @@ std::vector<Screen> Screens()
         {"UserUpdateAvatarMenu", {{"", Opens<Orvalis::UserUpdateAvatarMenu>()}}},
         {"UserMenu",
          {{"", Opens<Orvalis::UserMenu>()},
-          {"the longest nickname and a long e-mail", Opens<Orvalis::UserMenu>(), [] {
+          {"the longest nickname and a long e-mail", Opens<Orvalis::UserMenu>(),
+           [] {
                Orvalis::UserData user;
                user.nickname = "a.nickname.of.thirty-two.letters";
                user.email = "a.very.long.address.for.a.new.player@mail.example.com";

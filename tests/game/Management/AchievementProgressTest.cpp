@@ -37,8 +37,9 @@ TEST_F(AchievementProgressTest, CheckAchievementAdditiveAndNot)
         int expected;
     };
     const Case cases[] = {
-        {25, false, 60, 50}, {25, false, 50, 50}, {25, false, 30, 30}, {25, false, 20, 25}, {25, false, 25, 25},
-        {25, true, 0, 26},   {25, true, -7, 26},  {49, true, 0, 50},   {25, false, -3, 25},
+        {25, false, 60, 50}, {25, false, 50, 50}, {25, false, 30, 30},
+        {25, false, 20, 25}, {25, false, 25, 25}, {25, true, 0, 26},
+        {25, true, -7, 26},  {49, true, 0, 50},   {25, false, -3, 25},
     };
     for (const Case& c : cases) {
         // Values only rise, so each case is a player of its own.
@@ -48,7 +49,8 @@ TEST_F(AchievementProgressTest, CheckAchievementAdditiveAndNot)
         Orvalis::AchievementManager::instance()->Set(name, c.value);
         ASSERT_EQ(AchievementValue(name), c.value);
         GameManager::CheckAchievement(name, c.isAdditive, c.score);
-        EXPECT_EQ(AchievementValue(name), c.expected) << c.value << (c.isAdditive ? " +1" : " score ") << c.score;
+        EXPECT_EQ(AchievementValue(name), c.expected)
+            << c.value << (c.isAdditive ? " +1" : " score ") << c.score;
     }
 }
 
@@ -65,19 +67,21 @@ TEST_F(AchievementProgressTest, CompletedOrUnknownAchievementIsLeftAlone)
 
     // A name no achievement has: nothing is advanced, announced or sent.
     std::vector<int> before;
-    for (const Orvalis::AchievementData& record : Orvalis::AchievementManager::instance()->achievements().values()) {
+    for (const Orvalis::AchievementData& record :
+         Orvalis::AchievementManager::instance()->achievements().values()) {
         before.push_back(record.value);
     }
     int progressed = 0;
-    engine::Subscription onProgressed =
-        Orvalis::AchievementManager::onProgressed.Add([&progressed](const Orvalis::AchievementData&) { ++progressed; });
+    engine::Subscription onProgressed = Orvalis::AchievementManager::onProgressed.Add(
+        [&progressed](const Orvalis::AchievementData&) { ++progressed; });
     ASSERT_TRUE(Orvalis::test::PumpUntil([] { return engine::HttpClient::Default().inFlight() == 0; }));
     GameManager::CheckAchievement("achievement_nothing_9", true, 0);
     GameManager::CheckAchievement("achievement_nothing_9", false, 100000);
     EXPECT_EQ(progressed, 0);
     EXPECT_EQ(engine::HttpClient::Default().inFlight(), 0u) << "nothing is posted";
     std::vector<int> after;
-    for (const Orvalis::AchievementData& record : Orvalis::AchievementManager::instance()->achievements().values()) {
+    for (const Orvalis::AchievementData& record :
+         Orvalis::AchievementManager::instance()->achievements().values()) {
         after.push_back(record.value);
     }
     EXPECT_EQ(after, before);
@@ -95,8 +99,9 @@ TEST_F(AchievementProgressTest, LevelAchievementsFollowTheLevelAndCompleteOnce)
     EXPECT_EQ(LevelManager::instance()->level(), 6u);
     EXPECT_EQ(LevelManager::instance()->xp(), 200u);
     EXPECT_EQ(completed, (std::vector<std::string>{"achievement_level_1", "achievement_level_2"}));
-    const std::vector<int> values = {AchievementValue("achievement_level_1"), AchievementValue("achievement_level_2"),
-                                     AchievementValue("achievement_level_3"), AchievementValue("achievement_level_6")};
+    const std::vector<int> values = {
+        AchievementValue("achievement_level_1"), AchievementValue("achievement_level_2"),
+        AchievementValue("achievement_level_3"), AchievementValue("achievement_level_6")};
     EXPECT_EQ(values, (std::vector<int>{2, 5, 6, 6}));
 
     completed.clear();
@@ -135,8 +140,10 @@ TEST_F(AchievementProgressTest, CompletionPaysWhileTheRewardIsEnabled)
     object->AddComponent<AchievementReward>();
     Step(3.5f);
     std::vector<std::string> wallet;
-    engine::Subscription coins = GameManager::OnUpdatedCoins.Add([&](int v) { wallet.push_back("coins " + std::to_string(v)); });
-    engine::Subscription gems = GameManager::OnUpdatedGems.Add([&](int v) { wallet.push_back("gems " + std::to_string(v)); });
+    engine::Subscription coins =
+        GameManager::OnUpdatedCoins.Add([&](int v) { wallet.push_back("coins " + std::to_string(v)); });
+    engine::Subscription gems =
+        GameManager::OnUpdatedGems.Add([&](int v) { wallet.push_back("gems " + std::to_string(v)); });
 
     GameManager::CheckAchievement("achievement_bath_3", false, 1000);
     EXPECT_EQ(wallet, (std::vector<std::string>{"coins 315", "gems 3"}));

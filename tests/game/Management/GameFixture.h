@@ -66,7 +66,8 @@ protected:
         Orvalis::UserManager::instance()->stores(*keyValues, credentials);
         SignIn();
         auto answer = Answer();
-        Orvalis::StorageManager::instance()->Initialize([answer](Orvalis::InitializationResponse a) { *answer = a; });
+        Orvalis::StorageManager::instance()->Initialize(
+            [answer](Orvalis::InitializationResponse a) { *answer = a; });
         ASSERT_TRUE(Orvalis::test::PumpUntil([answer] { return answer->has_value(); }));
         ASSERT_TRUE((*answer)->success);
     }
@@ -74,7 +75,8 @@ protected:
     void SignIn()
     {
         auto done = std::make_shared<bool>(false);
-        Orvalis::UserManager::instance()->Login(email, password, false, [done](Orvalis::Request::Response) { *done = true; });
+        Orvalis::UserManager::instance()->Login(email, password, false,
+                                                [done](Orvalis::Request::Response) { *done = true; });
         ASSERT_TRUE(Orvalis::test::PumpUntil([done] { return *done; }));
         ASSERT_NE(Orvalis::UserManager::instance()->data(), nullptr);
     }
@@ -93,7 +95,8 @@ protected:
     // The achievement's value, -1 when there is no such achievement.
     static int AchievementValue(const std::string& name)
     {
-        const Orvalis::AchievementData* record = Orvalis::AchievementManager::instance()->achievements().Get(name);
+        const Orvalis::AchievementData* record =
+            Orvalis::AchievementManager::instance()->achievements().Get(name);
         return record != nullptr ? record->value : -1;
     }
 
@@ -116,7 +119,8 @@ protected:
     {
         Orvalis::test::PumpUntil([] { return engine::HttpClient::Default().inFlight() == 0; });
         auto got = std::make_shared<std::optional<std::optional<GameData>>>();
-        Orvalis::StorageManager::instance()->Load<GameData>("Game", [got](std::optional<GameData> r) { *got = std::move(r); });
+        Orvalis::StorageManager::instance()->Load<GameData>(
+            "Game", [got](std::optional<GameData> r) { *got = std::move(r); });
         EXPECT_TRUE(Orvalis::test::PumpUntil([got] { return got->has_value(); }));
         return got->value_or(std::nullopt);
     }
@@ -132,9 +136,10 @@ protected:
 
     int Writes() const
     {
-        return static_cast<int>(std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
-            return line.find("GameManager: Saving...") != std::string::npos;
-        }));
+        return static_cast<int>(
+            std::count_if(log.lines().begin(), log.lines().end(), [](const std::string& line) {
+                return line.find("GameManager: Saving...") != std::string::npos;
+            }));
     }
 
     inline static std::unique_ptr<Orvalis::test::LiveBackend> backend;

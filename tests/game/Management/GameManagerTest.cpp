@@ -88,7 +88,8 @@ TEST_F(GameManagerTest, FailedWriteIsWrittenAgainLater)
     game().coins(999);
     game().Save();
     EXPECT_EQ(Writes(), 2);
-    EXPECT_TRUE(Orvalis::test::PumpUntil([&] { return log.Contains("GameManager: the game could not be saved"); }));
+    EXPECT_TRUE(
+        Orvalis::test::PumpUntil([&] { return log.Contains("GameManager: the game could not be saved"); }));
     SignIn();
     Step(3.1f);
     EXPECT_EQ(Writes(), 3) << "the failed state was not written again";
@@ -169,7 +170,8 @@ TEST_F(GameManagerTest, RecordWithoutItsPetIsUnreadableAndLeftAlone)
     };
     const Case cases[] = {
         {"no pet", [](GameData& g) { g.character = CharacterGameData(); }},
-        {"every maximum 0", [](GameData& g) {
+        {"every maximum 0",
+         [](GameData& g) {
              for (CharacterStatGameData* n : {&g.character.health, &g.character.fun, &g.character.energy,
                                               &g.character.food, &g.character.hygiene}) {
                  *n = CharacterStatGameData(0);
@@ -237,9 +239,12 @@ TEST_F(GameManagerTest, WalletSettersStoreAsGivenAndRaise)
 {
     ASSERT_TRUE(StartGame().success);
     std::vector<std::string> raised;
-    engine::Subscription a = GameManager::OnUpdatedCoins.Add([&](int v) { raised.push_back("coins " + std::to_string(v)); });
-    engine::Subscription b = GameManager::OnUpdatedGems.Add([&](int v) { raised.push_back("gems " + std::to_string(v)); });
-    engine::Subscription c = GameManager::OnUpdatedGifts.Add([&](int v) { raised.push_back("gifts " + std::to_string(v)); });
+    engine::Subscription a =
+        GameManager::OnUpdatedCoins.Add([&](int v) { raised.push_back("coins " + std::to_string(v)); });
+    engine::Subscription b =
+        GameManager::OnUpdatedGems.Add([&](int v) { raised.push_back("gems " + std::to_string(v)); });
+    engine::Subscription c =
+        GameManager::OnUpdatedGifts.Add([&](int v) { raised.push_back("gifts " + std::to_string(v)); });
     game().coins(-5);
     game().gems(12);
     game().gifts(2);
@@ -262,7 +267,8 @@ TEST_F(GameManagerTest, NeedSettersClampAndRaiseEveryTime)
         int stored;
     };
     // Below 0 gives 0, then above the maximum gives the maximum, even when the maximum is below 0.
-    const Case cases[] = {{97, 500, 97}, {97, -3, 0}, {97, 40, 40}, {97, 97, 97}, {97, 0, 0}, {-5, 3, -5}, {-5, -9, -5}};
+    const Case cases[] = {{97, 500, 97}, {97, -3, 0}, {97, 40, 40}, {97, 97, 97},
+                          {97, 0, 0},    {-5, 3, -5}, {-5, -9, -5}};
     using Setter = void (GameManager::*)(int);
     using Getter = int (GameManager::*)() const;
     struct Need {
@@ -285,7 +291,8 @@ TEST_F(GameManagerTest, NeedSettersClampAndRaiseEveryTime)
             (game().gameData().character.*need.stat).max = c.max;
             raised = 0;
             (game().*need.set)(c.given);
-            EXPECT_EQ((game().*need.get)(), c.stored) << need.name << " max " << c.max << " given " << c.given;
+            EXPECT_EQ((game().*need.get)(), c.stored)
+                << need.name << " max " << c.max << " given " << c.given;
             EXPECT_EQ(raised, 1) << need.name;
         }
     }

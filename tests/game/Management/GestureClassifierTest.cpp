@@ -32,17 +32,16 @@ TEST(GestureClassifier, KindAtTheDistanceAndTimeBorders)
     const Case cases[] = {
         {{129, 200}, 0.1f, GestureKind::Tap},    // 29 px, short
         {{129, 200}, 0.25f, GestureKind::Press}, // exactly the long-press time
-        {{100, 200}, 0.2499f, GestureKind::Tap},
-        {{100, 200}, 3.0f, GestureKind::Press},
-        {{130, 200}, 0.1f, GestureKind::Swipe},  // exactly 30 px
-        {{118, 224}, 5.0f, GestureKind::Swipe},  // 30 px on a slant (18, 24), slow: still a swipe
-        {{100, 170}, 0.0f, GestureKind::Swipe},
-        {{121, 221}, 0.3f, GestureKind::Press},  // 29.7 px
+        {{100, 200}, 0.2499f, GestureKind::Tap}, {{100, 200}, 3.0f, GestureKind::Press},
+        {{130, 200}, 0.1f, GestureKind::Swipe}, // exactly 30 px
+        {{118, 224}, 5.0f, GestureKind::Swipe}, // 30 px on a slant (18, 24), slow: still a swipe
+        {{100, 170}, 0.0f, GestureKind::Swipe},  {{121, 221}, 0.3f, GestureKind::Press}, // 29.7 px
     };
     const Vector2 origin{100, 200};
     for (const Case& c : cases) {
         Gesture gesture = GestureClassifier::Classify(origin, 1.0f, c.lift, 1.0f + c.duration);
-        EXPECT_STREQ(Name(gesture.kind), Name(c.kind)) << c.lift.x << "," << c.lift.y << " after " << c.duration;
+        EXPECT_STREQ(Name(gesture.kind), Name(c.kind))
+            << c.lift.x << "," << c.lift.y << " after " << c.duration;
     }
 }
 
@@ -74,9 +73,9 @@ TEST(GestureClassifier, SectorBordersGoToTheAxis)
         Vector2 expected;
     };
     const Case cases[] = {
-        {0.0f, {1, 0}},     {22.5f, {1, 0}},    {22.51f, {1, 1}},  {45.0f, {1, 1}},    {67.49f, {1, 1}},
-        {67.5f, {0, 1}},    {112.5f, {0, 1}},   {157.5f, {-1, 0}}, {202.5f, {-1, 0}},  {247.5f, {0, -1}},
-        {292.5f, {0, -1}},  {315.0f, {1, -1}},  {337.5f, {1, 0}},  {337.49f, {1, -1}}, {359.9f, {1, 0}},
+        {0.0f, {1, 0}},    {22.5f, {1, 0}},   {22.51f, {1, 1}},  {45.0f, {1, 1}},    {67.49f, {1, 1}},
+        {67.5f, {0, 1}},   {112.5f, {0, 1}},  {157.5f, {-1, 0}}, {202.5f, {-1, 0}},  {247.5f, {0, -1}},
+        {292.5f, {0, -1}}, {315.0f, {1, -1}}, {337.5f, {1, 0}},  {337.49f, {1, -1}}, {359.9f, {1, 0}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GestureClassifier::DirectionForAngle(c.degrees), c.expected) << c.degrees;
@@ -92,9 +91,12 @@ TEST(GestureClassifier, RoundDirectionOfScreenVectors)
     };
     const Case cases[] = {
         {{50, 0}, {1, 0}},    {{std::cos(radians30), std::sin(radians30)}, {1, 1}},
-        {{40, 40}, {1, 1}},   {{0, 40}, {0, 1}},   {{-40, 40}, {-1, 1}}, {{-40, 0}, {-1, 0}},
-        {{-40, -1}, {-1, 0}}, {{-40, -40}, {-1, -1}}, {{0, -40}, {0, -1}}, {{40, -40}, {1, -1}},
-        {{40, -1}, {1, 0}},   {{10, 25}, {0, 1}},  {{25, 10}, {1, 0}},  {{10, 24}, {1, 1}},
+        {{40, 40}, {1, 1}},   {{0, 40}, {0, 1}},
+        {{-40, 40}, {-1, 1}}, {{-40, 0}, {-1, 0}},
+        {{-40, -1}, {-1, 0}}, {{-40, -40}, {-1, -1}},
+        {{0, -40}, {0, -1}},  {{40, -40}, {1, -1}},
+        {{40, -1}, {1, 0}},   {{10, 25}, {0, 1}},
+        {{25, 10}, {1, 0}},   {{10, 24}, {1, 1}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(GestureClassifier::RoundDirection(c.delta), c.expected) << c.delta.x << "," << c.delta.y;

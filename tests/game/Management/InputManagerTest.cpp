@@ -63,7 +63,8 @@ TEST_F(InputManagerTest, ClassifiesEachTouchAtItsLift)
         {"held three frames", {start, start, start}, {"Tap"}},
         {"held exactly the long-press time", {start, start, start, start}, {"Press"}},
         {"exactly 30 px", {{130, 100}}, {"Raw(1,0)", "Drag(1,0)"}},
-        {"slow drag down", {{100, 90}, {100, 80}, {100, 75}, {100, 72}, {100, 71}, {100, 70}},
+        {"slow drag down",
+         {{100, 90}, {100, 80}, {100, 75}, {100, 72}, {100, 71}, {100, 70}},
          {"Raw(0,-1)", "Drag(0,-1)"}},
         {"towards the top of the screen", {{100, 160}}, {"Raw(0,1)", "Drag(0,1)"}},
         {"wandering 40 px and back within 30", {{140, 100}, {120, 100}}, {"Tap"}},
@@ -115,7 +116,8 @@ TEST_F(InputManagerTest, ForwardsThePointerDeltaAndItsFinalZero)
     EXPECT_EQ(deltas, (std::vector<std::string>{"(10,-5)", "(0,0)", "(3,4)", "(0,0)"}));
 
     std::vector<std::string> joystick;
-    engine::Subscription listening = InputManager::OnJoystick.Add([&joystick](Vector2 v) { joystick.push_back(Text(v)); });
+    engine::Subscription listening =
+        InputManager::OnJoystick.Add([&joystick](Vector2 v) { joystick.push_back(Text(v)); });
     manager->InputJoystick(InputManager::ActionPhase::Performed, {0.5f, -1.0f});
     manager->InputJoystick(InputManager::ActionPhase::Canceled, {0.0f, 0.0f});
     EXPECT_EQ(joystick, (std::vector<std::string>{"(0.5,-1)", "(0,0)"}));

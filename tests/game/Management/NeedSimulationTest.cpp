@@ -73,12 +73,22 @@ TEST(NeedSimulation, ClosedTimeAgainstHandComputedResults)
         // A dead pet is simulated from 0 like any other: 60 × 0.02 = 1.2.
         {"dead pet with full needs", Pet({100, 100, 100, 100, 0}), 60, false, {98, 98, 98, 98, 1}},
         // Halves round to even: 1500 / 3000 = 0.5 per minute.
-        {"half to even up", Pet({1500, 1500, 1500, 1500, 100}, {1500, 1500, 1500, 1500, 5000}), 1, false,
+        {"half to even up",
+         Pet({1500, 1500, 1500, 1500, 100}, {1500, 1500, 1500, 1500, 5000}),
+         1,
+         false,
          {1500, 1500, 1500, 1500, 101}},
-        {"half to even down", Pet({1500, 1500, 1500, 1500, 100}, {1500, 1500, 1500, 1500, 5000}), 3, false,
+        {"half to even down",
+         Pet({1500, 1500, 1500, 1500, 100}, {1500, 1500, 1500, 1500, 5000}),
+         3,
+         false,
          {1498, 1498, 1498, 1498, 103}},
         // A maximum below zero holds the stored value at that maximum.
-        {"negative maximum", Pet({100, 100, 100, 100, 100}, {100, 100, -5, 100, 100}), 1, false, {100, 100, -5, 100, 100}},
+        {"negative maximum",
+         Pet({100, 100, 100, 100, 100}, {100, 100, -5, 100, 100}),
+         1,
+         false,
+         {100, 100, -5, 100, 100}},
     };
     for (const Case& c : cases) {
         const NeedSimulation::Result result = NeedSimulation::Run(c.pet, c.minutes, c.sleeping);
@@ -98,7 +108,8 @@ TEST(NeedSimulation, OneStepPerStartedMinute)
         float minutes;
         int steps;
     };
-    for (const Case c : {Case{0.5f, 1}, Case{1.0f, 1}, Case{1.01f, 2}, Case{2.5f, 3}, Case{3.0f, 3}, Case{0.0f, 0}}) {
+    for (const Case c :
+         {Case{0.5f, 1}, Case{1.0f, 1}, Case{1.01f, 2}, Case{2.5f, 3}, Case{3.0f, 3}, Case{0.0f, 0}}) {
         const NeedSimulation::Result result = NeedSimulation::Run(pet, c.minutes, false);
         EXPECT_EQ(result.fun, 3000 - c.steps) << c.minutes;
         EXPECT_EQ(result.health, 2500 + c.steps) << c.minutes;
@@ -120,7 +131,8 @@ TEST(NeedSimulation, AbsenceBeyondAFloatCounterEnds)
 TEST(NeedSimulation, UnchangingNeedsEndEarlyWithTheirValues)
 {
     // Zero maxima never change: the run must not walk a year of identical steps to say so.
-    const NeedSimulation::Result result = NeedSimulation::Run(Pet({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 1.0e12f, false);
+    const NeedSimulation::Result result =
+        NeedSimulation::Run(Pet({0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}), 1.0e12f, false);
     EXPECT_EQ(result.fun + result.energy + result.food + result.hygiene + result.health, 0);
 }
 

@@ -14,8 +14,8 @@ const engine::DateTime now{2024, 6, 15, 13, 45, 30};
 
 engine::DateTime MinutesBefore(double minutes)
 {
-    return engine::DateTime::FromLocalSeconds(
-        now.ToLocalSeconds() - std::chrono::seconds(static_cast<long long>(minutes * 60.0)));
+    return engine::DateTime::FromLocalSeconds(now.ToLocalSeconds() -
+                                              std::chrono::seconds(static_cast<long long>(minutes * 60.0)));
 }
 
 class TimeManagerTest : public GameFixture {

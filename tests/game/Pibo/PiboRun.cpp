@@ -5,8 +5,8 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <unistd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -81,7 +81,8 @@ void ExpectReadable(const engine::Bitmap& shot, const Area& area)
             common = colour;
         }
     }
-    const engine::Color32 background{static_cast<std::uint8_t>(common >> 16), static_cast<std::uint8_t>(common >> 8),
+    const engine::Color32 background{static_cast<std::uint8_t>(common >> 16),
+                                     static_cast<std::uint8_t>(common >> 8),
                                      static_cast<std::uint8_t>(common), 255};
     int differing = 0;
     for (int y = area.y; y < area.y + area.height; ++y) {

@@ -21,8 +21,8 @@ TEST(PiboSettings, ShowsTheSettingsDialogReadably)
     // Start-up holds before the sign-in, so nothing opens over the dialog.
     Orvalis::test::LiveBackend backend("PiboSettings");
     ASSERT_TRUE(backend.running());
-    const PiboRun run = RunPibo({"--frames", "60", "--screenshot", shot.string(), "--hold-startup", "--show-settings",
-                                 "--backend", backend.Url("")},
+    const PiboRun run = RunPibo({"--frames", "60", "--screenshot", shot.string(), "--hold-startup",
+                                 "--show-settings", "--backend", backend.Url("")},
                                 {});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_NE(run.log.find("StartupHold: holding start-up"), std::string::npos) << run.log;

@@ -23,8 +23,9 @@ TEST(PiboStartup, ShowsTheProgressScreenWithItsBar)
     std::filesystem::remove(shot);
     Orvalis::test::LiveBackend backend("PiboStartup.Progress");
     ASSERT_TRUE(backend.running());
-    const PiboRun run =
-        RunPibo({"--frames", "45", "--screenshot", shot.string(), "--hold-startup", "--backend", backend.Url("")}, {});
+    const PiboRun run = RunPibo(
+        {"--frames", "45", "--screenshot", shot.string(), "--hold-startup", "--backend", backend.Url("")},
+        {});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_NE(run.log.find("StartupHold: holding start-up"), std::string::npos) << run.log;
 
@@ -48,10 +49,11 @@ TEST(PiboStartup, AFailedCloudStartOrSignInShowsTheErrorDialog)
     for (const Case c : {Case{"initialize", "ApplicationManager: the cloud services did not start"},
                          Case{"signin", "ApplicationManager: the anonymous sign-in failed"}}) {
         SCOPED_TRACE(c.failingStep);
-        const std::filesystem::path shot = ShotPath((std::string("startup-failure-") + c.failingStep + ".png").c_str());
+        const std::filesystem::path shot =
+            ShotPath((std::string("startup-failure-") + c.failingStep + ".png").c_str());
         std::filesystem::remove(shot);
-        const PiboRun run =
-            RunPibo({"--frames", "45", "--screenshot", shot.string()}, {{"PIBO_CLOUD_SERVICES_FAIL", c.failingStep}});
+        const PiboRun run = RunPibo({"--frames", "45", "--screenshot", shot.string()},
+                                    {{"PIBO_CLOUD_SERVICES_FAIL", c.failingStep}});
         ASSERT_EQ(run.exitCode, 0) << run.log;
         EXPECT_NE(run.log.find(c.logLine), std::string::npos) << run.log;
         EXPECT_EQ(run.log.find("ApplicationInitializer: start-up finished"), std::string::npos) << run.log;
@@ -83,7 +85,10 @@ TEST(PiboStartup, TheBackendsStatusGatesStartUp)
          {"--status", "Inactive"},
          {"StatusManager: the backend gave status Inactive", "Initialization failed at StatusManager"},
          "is older than the backend's"},
-        {"version", {"--server-version", newer}, {"is older than the backend's version"}, "Initialization failed at"},
+        {"version",
+         {"--server-version", newer},
+         {"is older than the backend's version"},
+         "Initialization failed at"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,8 +97,9 @@ TEST(PiboStartup, TheBackendsStatusGatesStartUp)
         const std::filesystem::path shot = ShotPath((std::string("startup-") + c.name + ".png").c_str());
         std::filesystem::remove(shot);
         // The option and the environment variable mean the same; the option wins.
-        const PiboRun run = RunPibo({"--frames", "60", "--screenshot", shot.string(), "--backend", backend.Url("")},
-                                    {{"PIBO_BACKEND", "http://127.0.0.1:1"}});
+        const PiboRun run =
+            RunPibo({"--frames", "60", "--screenshot", shot.string(), "--backend", backend.Url("")},
+                    {{"PIBO_BACKEND", "http://127.0.0.1:1"}});
         ASSERT_EQ(run.exitCode, 0) << run.log;
         for (const std::string& line : c.logged) {
             EXPECT_NE(run.log.find(line), std::string::npos) << line << "\n" << run.log;
@@ -118,7 +124,8 @@ TEST(PiboStartup, WithNoSignInRememberedStartUpWaitsAtThePlayMenu)
     }
     const std::filesystem::path shot = ShotPath("startup-play-menu.png");
     std::filesystem::remove(shot);
-    const PiboRun run = RunPibo({"--frames", "60", "--screenshot", shot.string(), "--backend", backend.Url("")}, {});
+    const PiboRun run =
+        RunPibo({"--frames", "60", "--screenshot", shot.string(), "--backend", backend.Url("")}, {});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     EXPECT_EQ(run.log.find("Initialization failed at"), std::string::npos) << run.log;
     EXPECT_EQ(run.log.find("ApplicationInitializer: start-up finished"), std::string::npos) << run.log;
@@ -135,7 +142,9 @@ TEST(PiboStartup, RefusesABackendThatWouldCarryPasswordsInTheClear)
 {
     const PiboRun run = RunPibo({"--frames", "1", "--backend", "http://pibo-backend.invalid:8787"}, {});
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_NE(run.log.find("main: no backend to use: --backend: plain http is allowed only to this machine"), std::string::npos) << run.log;
+    EXPECT_NE(run.log.find("main: no backend to use: --backend: plain http is allowed only to this machine"),
+              std::string::npos)
+        << run.log;
 }
 
 } // namespace

@@ -31,7 +31,10 @@ using namespace std::chrono_literals;
 
 class QuitAfterChange : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { backend = std::make_unique<Orvalis::test::LiveBackend>("QuitAfterChange"); }
+    static void SetUpTestSuite()
+    {
+        backend = std::make_unique<Orvalis::test::LiveBackend>("QuitAfterChange");
+    }
     static void TearDownTestSuite() { backend.reset(); }
 
     void SetUp() override
@@ -40,9 +43,11 @@ protected:
         ASSERT_TRUE(Orvalis::BackendManager::ChooseServer(backend->Url("")));
         engine::KeyValueStore& device = engine::KeyValueStore::Default();
         // A device that played as a guest before signs that guest in by itself.
-        ASSERT_TRUE(device.SetString(Orvalis::UserManager::identifierKey, engine::DeviceIdentifier::Get(device)));
+        ASSERT_TRUE(
+            device.SetString(Orvalis::UserManager::identifierKey, engine::DeviceIdentifier::Get(device)));
         engine::EventSystem::Install();
-        poll = engine::Application::AddPhaseHook(engine::FramePhase::Input, [] { engine::PlatformServices::Poll(); });
+        poll = engine::Application::AddPhaseHook(engine::FramePhase::Input,
+                                                 [] { engine::PlatformServices::Poll(); });
     }
     void TearDown() override
     {
@@ -89,7 +94,8 @@ protected:
             return std::nullopt;
         }
         backend::test::Reply loaded = backend->server().Post(
-            "/storage/load", {{"token", guest.Data().value("token", "")}, {"name", "Game"}, {"type", "GameData"}});
+            "/storage/load",
+            {{"token", guest.Data().value("token", "")}, {"name", "Game"}, {"type", "GameData"}});
         if (!loaded.success) {
             return std::nullopt;
         }

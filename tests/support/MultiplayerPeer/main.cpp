@@ -57,8 +57,8 @@ void SayPlayers()
         bool first = true;
         for (const auto& handle : session->players()) {
             if (Player* player = handle.get()) {
-                line += (first ? "" : "|") + std::string(engine::EnumName(player->type())) + "/" + player->nickname() +
-                        "/" + player->avatar();
+                line += (first ? "" : "|") + std::string(engine::EnumName(player->type())) + "/" +
+                        player->nickname() + "/" + player->avatar();
                 first = false;
             }
         }
@@ -101,12 +101,14 @@ bool Run(const std::string& command)
     if (verb == "host") {
         manager->StartHost(ModeOf(mode), std::atoi(argument.c_str()), [](bool started) {
             const MultiplayerManager::Session* session = MultiplayerManager::instance()->session();
-            Say(std::string("host ") + (started ? "true " : "false ") + (session != nullptr ? session->code() : ""));
+            Say(std::string("host ") + (started ? "true " : "false ") +
+                (session != nullptr ? session->code() : ""));
         });
     } else if (verb == "join") {
         manager->StartClient(ModeOf(mode), argument, [](bool joined) {
             const MultiplayerManager::Session* session = MultiplayerManager::instance()->session();
-            Say(std::string("join ") + (joined ? "true " : "false ") + (session != nullptr ? session->code() : ""));
+            Say(std::string("join ") + (joined ? "true " : "false ") +
+                (session != nullptr ? session->code() : ""));
         });
     } else if (verb == "disconnect") {
         manager->Disconnect();
@@ -150,12 +152,12 @@ int main(int argc, char** argv)
     if (!backend.empty() && !Orvalis::BackendManager::ChooseServer(std::string_view(backend))) {
         return 2;
     }
-    engine::Subscription poll =
-        engine::Application::AddPhaseHook(engine::FramePhase::Input, [] { engine::PlatformServices::Poll(); });
+    engine::Subscription poll = engine::Application::AddPhaseHook(engine::FramePhase::Input,
+                                                                  [] { engine::PlatformServices::Poll(); });
 
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path storeFile =
-        std::filesystem::path(dataHome != nullptr ? dataHome : ".") / ("peer-" + std::to_string(getpid()) + ".sqlite");
+    std::filesystem::path storeFile = std::filesystem::path(dataHome != nullptr ? dataHome : ".") /
+                                      ("peer-" + std::to_string(getpid()) + ".sqlite");
     auto keyValues = std::move(engine::KeyValueStore::Open(storeFile)).value();
     engine::MemoryCredentialStore credentials;
     Orvalis::UserManager* users = Orvalis::UserManager::instance();

@@ -28,8 +28,9 @@ std::string Describe(PlayerType type, std::string_view nickname, std::string_vie
 
 Player::Player()
 {
-    RegisterServerCall(setupServerRpcId, "SetupServerRpc",
-                       [this](engine::ClientId sender, engine::NetReader& payload) { RunSetupServerRpc(sender, payload); });
+    RegisterServerCall(
+        setupServerRpcId, "SetupServerRpc",
+        [this](engine::ClientId sender, engine::NetReader& payload) { RunSetupServerRpc(sender, payload); });
 }
 
 void Player::OnNetworkSpawn()
@@ -52,9 +53,11 @@ void Player::Start()
     if (isLocalPlayer()) {
         const UserData* user = UserManager::instance()->data();
         if (user == nullptr) {
-            engine::Log::Warning("Player: no user is signed in; this player joins without a nickname or avatar");
+            engine::Log::Warning(
+                "Player: no user is signed in; this player joins without a nickname or avatar");
         }
-        Setup(isServer() ? PlayerType::Host : PlayerType::Client, user != nullptr ? user->nickname : std::string(),
+        Setup(isServer() ? PlayerType::Host : PlayerType::Client,
+              user != nullptr ? user->nickname : std::string(),
               user != nullptr ? user->avatar : std::string());
         local = this;
     }
@@ -103,16 +106,18 @@ void Player::RunSetupServerRpc(engine::ClientId sender, engine::NetReader& paylo
     bool hasAvatar = false;
     std::string sentNickname;
     std::string sentAvatar;
-    bool readable = payload.I32(claimed) && payload.Bool(hasNickname) && (!hasNickname || payload.Text(sentNickname)) &&
-                    payload.Bool(hasAvatar) && (!hasAvatar || payload.Text(sentAvatar)) && payload.finished();
+    bool readable = payload.I32(claimed) && payload.Bool(hasNickname) &&
+                    (!hasNickname || payload.Text(sentNickname)) && payload.Bool(hasAvatar) &&
+                    (!hasAvatar || payload.Text(sentAvatar)) && payload.finished();
     if (!readable) {
         engine::Log::Warning("Player.SetupServerRpc: a malformed call from client {} was ignored", sender);
         return;
     }
     auto type = static_cast<PlayerType>(claimed);
     if (type != _type.value()) {
-        engine::Log::Error("Player.SetupServerRpc: client {} claimed to be {} but is {}; the call was refused", sender,
-                           TypeText(type), TypeText(_type.value()));
+        engine::Log::Error(
+            "Player.SetupServerRpc: client {} claimed to be {} but is {}; the call was refused", sender,
+            TypeText(type), TypeText(_type.value()));
         return;
     }
     // Cut to capacity here, at a character boundary: the peer's texts may be any length.

@@ -21,7 +21,8 @@ constexpr const char* password = "Secret123";
 std::filesystem::path Scratch(const std::string& leaf)
 {
     const char* base = std::getenv("XDG_DATA_HOME");
-    return std::filesystem::path(base != nullptr ? base : std::filesystem::temp_directory_path().string()) / leaf;
+    return std::filesystem::path(base != nullptr ? base : std::filesystem::temp_directory_path().string()) /
+           leaf;
 }
 
 } // namespace
@@ -33,8 +34,9 @@ void AchievementFixture::SetUpTestSuite()
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     for (const auto& [name, maxValue] : shipped) {
-        std::ofstream(folder / (name + ".json")) << R"({"labels": ["AchievementAsset"], "icon": "Icons/Achievement/bath", "maxValue": )"
-                                                 << maxValue << "}\n";
+        std::ofstream(folder / (name + ".json"))
+            << R"({"labels": ["AchievementAsset"], "icon": "Icons/Achievement/bath", "maxValue": )"
+            << maxValue << "}\n";
     }
     assets = std::make_unique<engine::AssetCatalogue>(folder);
 }
@@ -54,10 +56,12 @@ void AchievementFixture::SetUp()
     std::filesystem::path file = Scratch("achievement-stores") / (tag + ".sqlite");
     std::filesystem::remove(file);
     keyValues = std::move(engine::KeyValueStore::Open(file)).value();
-    progressed = AchievementManager::onProgressed.Add(
-        [this](const AchievementData& a) { events.push_back("progressed " + a.name + " " + std::to_string(a.value)); });
-    completed = AchievementManager::onCompleted.Add(
-        [this](const AchievementData& a) { events.push_back("completed " + a.name + " " + std::to_string(a.value)); });
+    progressed = AchievementManager::onProgressed.Add([this](const AchievementData& a) {
+        events.push_back("progressed " + a.name + " " + std::to_string(a.value));
+    });
+    completed = AchievementManager::onCompleted.Add([this](const AchievementData& a) {
+        events.push_back("completed " + a.name + " " + std::to_string(a.value));
+    });
     Route(false);
 }
 
@@ -145,8 +149,8 @@ std::map<std::string, int> AchievementFixture::BackendValues()
 
 void AchievementFixture::BackendSet(const std::string& name, int value)
 {
-    backend::test::Reply reply =
-        backend->server().Post("/achievement/set", {{"token", Token()}, {"name", name}, {"value", std::to_string(value)}});
+    backend::test::Reply reply = backend->server().Post(
+        "/achievement/set", {{"token", Token()}, {"name", name}, {"value", std::to_string(value)}});
     ASSERT_TRUE(reply.success) << reply.message;
 }
 

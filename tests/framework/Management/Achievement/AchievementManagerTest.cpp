@@ -25,17 +25,17 @@ TEST_F(AchievementManagerTest, StartUpMergesTheBackendWithValuesNotYetConfirmed)
 {
     struct Row {
         std::string name;
-        std::optional<int> backend;  // the backend's value before start-up
-        std::optional<int> unsent;   // left unconfirmed on this device by an earlier run
-        int value;                   // after start-up
+        std::optional<int> backend; // the backend's value before start-up
+        std::optional<int> unsent;  // left unconfirmed on this device by an earlier run
+        int value;                  // after start-up
         bool completed;
         std::optional<int> backendAfter;
     };
     const Row rows[] = {
-        {"ach_a_five", 3, std::nullopt, 3, false, 3},  // backend ahead of the device
-        {"ach_b_ten", 2, 6, 6, false, 6},              // backend behind: the device's value is sent again
-        {"ach_c_one", 7, std::nullopt, 1, true, 7},    // above the maximum: completed, not locked for good
-        {"ach_d_five", 4, 2, 4, false, 4},             // an older unsent value gives way
+        {"ach_a_five", 3, std::nullopt, 3, false, 3}, // backend ahead of the device
+        {"ach_b_ten", 2, 6, 6, false, 6},             // backend behind: the device's value is sent again
+        {"ach_c_one", 7, std::nullopt, 1, true, 7},   // above the maximum: completed, not locked for good
+        {"ach_d_five", 4, 2, 4, false, 4},            // an older unsent value gives way
         {"ach_e_three", std::nullopt, std::nullopt, 0, false, std::nullopt},
     };
     SignIn("merge");
@@ -55,7 +55,8 @@ TEST_F(AchievementManagerTest, StartUpMergesTheBackendWithValuesNotYetConfirmed)
 
     EXPECT_TRUE(answer.success);
     EXPECT_EQ(answer.error, "error");
-    EXPECT_TRUE(log.Contains("AchievementManager: the backend holds ach_retired, which no asset defines; skipped"));
+    EXPECT_TRUE(
+        log.Contains("AchievementManager: the backend holds ach_retired, which no asset defines; skipped"));
     std::vector<std::string> order;
     for (const AchievementData& record : achievements().achievements().Get()) {
         order.push_back(record.name);
@@ -68,7 +69,8 @@ TEST_F(AchievementManagerTest, StartUpMergesTheBackendWithValuesNotYetConfirmed)
         SCOPED_TRACE(row.name);
         EXPECT_EQ(Record(row.name).value, row.value);
         EXPECT_EQ(Record(row.name).completed(), row.completed);
-        EXPECT_EQ(after.contains(row.name) ? std::optional<int>(after[row.name]) : std::nullopt, row.backendAfter);
+        EXPECT_EQ(after.contains(row.name) ? std::optional<int>(after[row.name]) : std::nullopt,
+                  row.backendAfter);
     }
     EXPECT_THAT(events, IsEmpty()); // start-up announces nothing
     EXPECT_THAT(backlog.For(AccountKey::OfEmail(email)), IsEmpty());
@@ -118,13 +120,14 @@ TEST_F(AchievementManagerTest, CompletionListenersSeeTheStoredMaximum)
     SignIn("listeners");
     ASSERT_TRUE(Start().success);
     std::vector<bool> seenCompleted;
-    engine::Subscription watch =
-        AchievementManager::onProgressed.Add([&](const AchievementData& a) { seenCompleted.push_back(a.completed()); });
+    engine::Subscription watch = AchievementManager::onProgressed.Add(
+        [&](const AchievementData& a) { seenCompleted.push_back(a.completed()); });
     AchievementManager& service = achievements();
     service.Set("ach_c_one", 1);
     service.Set("ach_a_five", 2);
     EXPECT_EQ(seenCompleted, (std::vector<bool>{true, false}));
-    EXPECT_THAT(events, ElementsAre("progressed ach_c_one 1", "completed ach_c_one 1", "progressed ach_a_five 2"));
+    EXPECT_THAT(events,
+                ElementsAre("progressed ach_c_one 1", "completed ach_c_one 1", "progressed ach_a_five 2"));
 }
 
 TEST_F(AchievementManagerTest, FailedWriteDoesNotPayTheRewardTwiceAfterRestart)
@@ -144,13 +147,15 @@ TEST_F(AchievementManagerTest, FailedWriteDoesNotPayTheRewardTwiceAfterRestart)
     engine::LogCapture log;
 
     EXPECT_FALSE(SetAndWait("ach_a_five", 5));
-    EXPECT_TRUE(log.Contains("AchievementManager: ach_a_five was not saved; it is sent again at the next start"));
+    EXPECT_TRUE(
+        log.Contains("AchievementManager: ach_a_five was not saved; it is sent again at the next start"));
     EXPECT_EQ(BackendValues()["ach_a_five"], 4);
 
     Restart();
     reward = AchievementManager::onCompleted.Add(pay);
     ASSERT_TRUE(Start().success);
-    EXPECT_TRUE(PumpUntil([&] { return AchievementBacklog(*keyValues).For(AccountKey::OfEmail(email)).empty(); }));
+    EXPECT_TRUE(
+        PumpUntil([&] { return AchievementBacklog(*keyValues).For(AccountKey::OfEmail(email)).empty(); }));
 
     EXPECT_TRUE(Record("ach_a_five").completed());
     EXPECT_EQ(BackendValues()["ach_a_five"], 5);
@@ -176,7 +181,8 @@ TEST_F(AchievementManagerTest, UnsentValuesFollowTheAccountToItsNewAddress)
     };
     const auto signInGuest = [&] {
         UserManager::instance()->stores(*keyValues, credentials);
-        ASSERT_TRUE(call([](UserManager& u, UserManager::Callback done) { u.LoginGuest(std::move(done)); }).success);
+        ASSERT_TRUE(
+            call([](UserManager& u, UserManager::Callback done) { u.LoginGuest(std::move(done)); }).success);
     };
     for (const bool guest : {false, true}) {
         SCOPED_TRACE(guest ? "guest upgrade" : "e-mail change");
@@ -203,7 +209,8 @@ TEST_F(AchievementManagerTest, UnsentValuesFollowTheAccountToItsNewAddress)
                             u.UpdateEmail(code, moved, std::move(done));
                         }).success);
         }
-        EXPECT_THAT(AchievementBacklog(*keyValues).For(AccountKey::OfEmail(moved)), ElementsAre(std::pair{"ach_b_ten", 6}));
+        EXPECT_THAT(AchievementBacklog(*keyValues).For(AccountKey::OfEmail(moved)),
+                    ElementsAre(std::pair{"ach_b_ten", 6}));
 
         // The backend asks the new address to be confirmed before the account plays again.
         email = moved;

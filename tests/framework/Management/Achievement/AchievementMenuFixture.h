@@ -26,9 +26,11 @@ protected:
         engine::Culture::SetCurrent(engine::Culture::FromName("en-US"));
         engine::Application::Reset();
         AchievementFixture::SetUp();
-        poll = engine::Application::AddPhaseHook(engine::FramePhase::Input, [] { engine::PlatformServices::Poll(); });
+        poll = engine::Application::AddPhaseHook(engine::FramePhase::Input,
+                                                 [] { engine::PlatformServices::Poll(); });
         std::optional<bool> texts;
-        LocalizationManager::instance()->Initialize([&](InitializationResponse response) { texts = response.success; });
+        LocalizationManager::instance()->Initialize(
+            [&](InitializationResponse response) { texts = response.success; });
         ASSERT_TRUE(PumpUntil([&] { return texts.has_value(); }));
         ASSERT_TRUE(*texts);
         // The fades measure the frame that was running when they began: start from a whole frame.
@@ -63,7 +65,10 @@ protected:
 
     static void Step(int frames = 1) { engine::Application::StepFrames(frames, frame); }
 
-    static std::string Text(const std::string& key) { return LocalizationManager::instance()->Translate("Achievement", key); }
+    static std::string Text(const std::string& key)
+    {
+        return LocalizationManager::instance()->Translate("Achievement", key);
+    }
 
 private:
     engine::Subscription poll;

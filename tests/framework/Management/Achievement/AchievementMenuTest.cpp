@@ -41,7 +41,8 @@ Shown Read(const AchievementMenuElement* row)
 }
 
 // The row showing `name` ("Splash"), or null.
-const AchievementMenuElement* RowNamed(const std::vector<AchievementMenuElement*>& rows, const std::string& name)
+const AchievementMenuElement* RowNamed(const std::vector<AchievementMenuElement*>& rows,
+                                       const std::string& name)
 {
     for (const AchievementMenuElement* row : rows) {
         if (row->nameText()->text() == name) {
@@ -53,7 +54,10 @@ const AchievementMenuElement* RowNamed(const std::vector<AchievementMenuElement*
 
 TEST_F(AchievementMenuTest, ListsEveryAchievementIncompleteFirstWithItsProgress)
 {
-    StartShipped("list", {{"achievement_bath_1", 3}, {"achievement_level_1", 2}, {"achievement_minigame_1", 1}, {"achievement_food_2", 99}});
+    StartShipped("list", {{"achievement_bath_1", 3},
+                          {"achievement_level_1", 2},
+                          {"achievement_minigame_1", 1},
+                          {"achievement_food_2", 99}});
     AchievementMenu* menu = BuildAchievementMenu(MenuCanvas());
     bool opened = false;
     menu->Open([&] { opened = true; });
@@ -76,7 +80,8 @@ TEST_F(AchievementMenuTest, ListsEveryAchievementIncompleteFirstWithItsProgress)
         {"achievement_level_1", {"Growing Up", "Reach level 2.", true, true, 1.0f, "2/2"}},
         // A single step shows no bar, only the mark once done.
         {"achievement_minigame_1", {"Let's Play", "Play a minigame.", true, false, 1.0f, "1/1"}},
-        {"achievement_furniture_1", {"Moving In", "Buy your first piece of furniture.", false, false, 0.0f, "0/1"}},
+        {"achievement_furniture_1",
+         {"Moving In", "Buy your first piece of furniture.", false, false, 0.0f, "0/1"}},
         // More than the maximum on the backend is shown, and counted, as done.
         {"achievement_food_2", {"Good Appetite", "Feed your pet 50 times.", true, true, 1.0f, "50/50"}},
     };
@@ -103,7 +108,8 @@ TEST_F(AchievementMenuTest, ListsEveryAchievementIncompleteFirstWithItsProgress)
 
 TEST_F(AchievementMenuTest, ListIsDrawnReadably)
 {
-    StartShipped("drawn", {{"achievement_bath_1", 3}, {"achievement_sleep_1", 4}, {"achievement_food_1", 10}});
+    StartShipped("drawn",
+                 {{"achievement_bath_1", 3}, {"achievement_sleep_1", 4}, {"achievement_food_1", 10}});
     engine::Result<std::unique_ptr<engine::Window>> opened = engine::Window::Open({"achievements", 540, 960});
     ASSERT_TRUE(opened) << opened.error();
     std::unique_ptr<engine::Window> window = std::move(opened).value();
@@ -117,7 +123,8 @@ TEST_F(AchievementMenuTest, ListIsDrawnReadably)
     engine::Canvas::ForceUpdateCanvases();
     renderer->Render();
     const char* data = std::getenv("XDG_DATA_HOME");
-    std::filesystem::path shot = std::filesystem::path(data != nullptr ? data : ".") / "screenshots" / "AchievementMenu.png";
+    std::filesystem::path shot =
+        std::filesystem::path(data != nullptr ? data : ".") / "screenshots" / "AchievementMenu.png";
     std::filesystem::create_directories(shot.parent_path());
     EXPECT_TRUE(renderer->Screenshot(shot));
 
@@ -128,7 +135,8 @@ TEST_F(AchievementMenuTest, ListIsDrawnReadably)
     engine::Result<engine::Bitmap> pixels = renderer->ReadPixels();
     ASSERT_TRUE(pixels);
     auto at = [&](float fraction) {
-        return pixels->Get(static_cast<int>(bar.x + bar.width * fraction), static_cast<int>(bar.y + bar.height / 2));
+        return pixels->Get(static_cast<int>(bar.x + bar.width * fraction),
+                           static_cast<int>(bar.y + bar.height / 2));
     };
     engine::Color32 filled = at(0.1f);
     engine::Color32 empty = at(0.9f);

@@ -17,9 +17,9 @@ namespace Orvalis {
 namespace {
 
 // Every achievement the game advances or locks items with, by group and count.
-const std::map<std::string, int> groups = {{"bath", 4},    {"sleep", 4},    {"food", 4},       {"furniture", 4},
-                                           {"tv", 4},      {"cloth", 3},    {"highway", 4},    {"upstream", 4},
-                                           {"skyscraper", 4}, {"baker", 4}, {"level", 6},      {"minigame", 4}};
+const std::map<std::string, int> groups = {{"bath", 4},       {"sleep", 4}, {"food", 4},    {"furniture", 4},
+                                           {"tv", 4},         {"cloth", 3}, {"highway", 4}, {"upstream", 4},
+                                           {"skyscraper", 4}, {"baker", 4}, {"level", 6},   {"minigame", 4}};
 
 engine::Json Table(const std::string& code)
 {
@@ -54,7 +54,8 @@ TEST(ShippedAchievements, EveryNamedAchievementShipsWithMaximumIconAndTexts)
             // Later achievements of a group ask for more, so they never complete before earlier ones.
             EXPECT_GT(found->second.maxValue, previousMaximum);
             previousMaximum = found->second.maxValue;
-            EXPECT_TRUE(std::filesystem::is_regular_file(engine::Paths::AssetsDirectory() / (found->second.icon + ".png")));
+            EXPECT_TRUE(std::filesystem::is_regular_file(engine::Paths::AssetsDirectory() /
+                                                         (found->second.icon + ".png")));
             for (const engine::Json& table : tables) {
                 EXPECT_TRUE(table.contains(name + "_name") && table.contains(name + "_description"));
             }

@@ -17,7 +17,8 @@ struct ItemData : UnlockableEntityData {
 
 ItemData Item(const std::string& name, const std::string& achievement)
 {
-    engine::Asset entry{name, name + ".json", engine::Json::object({{"icon", "Icons/" + name}, {"achievement", achievement}})};
+    engine::Asset entry{name, name + ".json",
+                        engine::Json::object({{"icon", "Icons/" + name}, {"achievement", achievement}})};
     return ItemData(EntityAssetReader::Read<ItemAsset>(entry, "Test"));
 }
 
@@ -44,7 +45,8 @@ TEST_F(UnlockableEntityDataTest, AnAchievementLocksItsItemsUntilCompleted)
     }
     EXPECT_EQ(items[1].name, "item_ach_a_five");
     EXPECT_EQ(items[1].icon, "Icons/item_ach_a_five");
-    EXPECT_TRUE(log.Contains("UnlockableEntityData: item_ach_missing names the achievement ach_missing, which does not exist"));
+    EXPECT_TRUE(log.Contains(
+        "UnlockableEntityData: item_ach_missing names the achievement ach_missing, which does not exist"));
     EXPECT_FALSE(log.Contains("UnlockableEntityData: item_ names"));
 
     // The item holds the service's own record: completing it unlocks the item with no rebuild.

@@ -13,7 +13,8 @@ namespace {
 
 std::filesystem::path ShippedAsset()
 {
-    return std::filesystem::path(std::getenv("PIBO_SOURCE_DIR")) / "assets" / "Application" / "ApplicationAsset.json";
+    return std::filesystem::path(std::getenv("PIBO_SOURCE_DIR")) / "assets" / "Application" /
+           "ApplicationAsset.json";
 }
 
 TEST(ApplicationData, PicksTheFirstStorePageOfTheRunningPlatform)
@@ -49,7 +50,8 @@ TEST(ApplicationAsset, ShippedRecordReadsWithoutWrongFields)
 
 TEST(ApplicationAsset, MissingScaleBoundsKeepTheirDefaultsAndBadFilesFail)
 {
-    const std::filesystem::path folder = std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "application-asset";
+    const std::filesystem::path folder =
+        std::filesystem::path(std::getenv("XDG_DATA_HOME")) / "application-asset";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "partial.json") << R"({"environment": "Development", "gameUrl": 3})";
     std::ofstream(folder / "broken.json") << "not json";

@@ -82,7 +82,8 @@ protected:
         progress = BuildProgress();
         message = BuildMessage();
         bool loaded = false;
-        LocalizationManager::instance()->Initialize([&](InitializationResponse response) { loaded = response.success; });
+        LocalizationManager::instance()->Initialize(
+            [&](InitializationResponse response) { loaded = response.success; });
         Step();
         ASSERT_TRUE(loaded);
     }
@@ -115,7 +116,10 @@ protected:
         Step(8);
     }
 
-    static std::string Text(const char* key) { return LocalizationManager::instance()->Translate("Message", key); }
+    static std::string Text(const char* key)
+    {
+        return LocalizationManager::instance()->Translate("Message", key);
+    }
 
     InitialLoadingMenu* progress = nullptr;
     MessageMenu* message = nullptr;
@@ -202,7 +206,8 @@ TEST_F(ApplicationManagerTest, TheFirstFailureShowsItsMessageStopsStartUpAndItsB
         StepUntilSettled();
 
         EXPECT_EQ(calls.size(), c.failing + 1) << "a service after the failing one started";
-        EXPECT_TRUE(log.Contains("ApplicationManager: Initialization failed at Service" + std::to_string(c.failing)));
+        EXPECT_TRUE(
+            log.Contains("ApplicationManager: Initialization failed at Service" + std::to_string(c.failing)));
         ASSERT_TRUE(message->isOpen());
         EXPECT_EQ(message->messageText()->text(), Text(c.key));
         EXPECT_TRUE(message->singleSection()->activeSelf());
@@ -225,7 +230,8 @@ TEST_F(ApplicationManagerTest, ASecondAnswerIsLoggedAndIgnored)
     Start(Build({twice, Script{2}}));
     StepUntilSettled();
 
-    EXPECT_TRUE(log.Contains("ApplicationManager: Service0 answered its start-up a second time; the answer is ignored"));
+    EXPECT_TRUE(log.Contains(
+        "ApplicationManager: Service0 answered its start-up a second time; the answer is ignored"));
     EXPECT_EQ(calls.size(), 2u);
     EXPECT_EQ(done.size(), 1u);
     EXPECT_FALSE(message->isOpen());

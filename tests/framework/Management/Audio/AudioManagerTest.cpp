@@ -78,8 +78,10 @@ protected:
 
 TEST_F(AudioManagerTest, CreatesTheFourChannelsWithoutTouchingTheMixer)
 {
-    const std::pair<AudioChannel*, const char*> channels[] = {
-        {manager->master(), "Master"}, {manager->music(), "Music"}, {manager->ambient(), "Ambient"}, {manager->sfx(), "Sfx"}};
+    const std::pair<AudioChannel*, const char*> channels[] = {{manager->master(), "Master"},
+                                                              {manager->music(), "Music"},
+                                                              {manager->ambient(), "Ambient"},
+                                                              {manager->sfx(), "Sfx"}};
     for (const auto& [channel, id] : channels) {
         ASSERT_NE(channel, nullptr) << id;
         EXPECT_EQ(channel->id(), id);

@@ -14,7 +14,8 @@ namespace {
 std::vector<std::string> Addresses(const BackendData& data)
 {
     std::vector<std::string> all;
-    std::apply([&](const auto&... field) { (all.push_back(data.*(field.member)), ...); }, BackendData::fields);
+    std::apply([&](const auto&... field) { (all.push_back(data.*(field.member)), ...); },
+               BackendData::fields);
     return all;
 }
 
@@ -67,8 +68,8 @@ TEST_F(BackendManagerTest, ChosenServerRepointsEveryAddressKeepingItsPath)
         } else {
             unsetenv("PIBO_BACKEND");
         }
-        ASSERT_TRUE(BackendManager::ChooseServer(c.commandLine ? std::optional<std::string_view>(*c.commandLine)
-                                                               : std::nullopt));
+        ASSERT_TRUE(BackendManager::ChooseServer(
+            c.commandLine ? std::optional<std::string_view>(*c.commandLine) : std::nullopt));
         const BackendData& data = BackendManager::instance()->data();
         EXPECT_EQ(data.status, c.status);
         const std::string origin = c.status.substr(0, c.status.size() - std::string("/status").size());
@@ -81,7 +82,8 @@ TEST_F(BackendManagerTest, ChosenServerRepointsEveryAddressKeepingItsPath)
 
 TEST_F(BackendManagerTest, ServerChoiceThatIsNoSafeAddressIsRefused)
 {
-    const char* refused[] = {"http://192.0.2.10:8787", "127.0.0.1:8787", "ftp://127.0.0.1", "", "http://127.0.0.1:1/?a=b"};
+    const char* refused[] = {"http://192.0.2.10:8787", "127.0.0.1:8787", "ftp://127.0.0.1", "",
+                             "http://127.0.0.1:1/?a=b"};
     for (const char* origin : refused) {
         SCOPED_TRACE(origin);
         engine::Status chosen = BackendManager::ChooseServer(std::string_view(origin));

@@ -106,8 +106,8 @@ std::optional<std::string> ChildProcess::WaitFor(const std::function<bool(const 
     return found;
 }
 
-std::optional<std::string> ChildProcess::WaitForPrefix(const std::string& prefix, std::chrono::milliseconds limit,
-                                                       std::size_t from)
+std::optional<std::string> ChildProcess::WaitForPrefix(const std::string& prefix,
+                                                       std::chrono::milliseconds limit, std::size_t from)
 {
     return WaitFor([&prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; }, limit, from);
 }
@@ -115,8 +115,9 @@ std::optional<std::string> ChildProcess::WaitForPrefix(const std::string& prefix
 bool ChildProcess::Printed(const std::string& fragment) const
 {
     std::lock_guard<std::mutex> guard(lock);
-    return std::any_of(printed.begin(), printed.end(),
-                       [&fragment](const std::string& line) { return line.find(fragment) != std::string::npos; });
+    return std::any_of(printed.begin(), printed.end(), [&fragment](const std::string& line) {
+        return line.find(fragment) != std::string::npos;
+    });
 }
 
 std::size_t ChildProcess::lineCount() const

@@ -28,7 +28,8 @@ public:
     void Send(const std::string& line);
     // The first line printed from index `from` on that satisfies `match`, waiting up to `limit`.
     std::optional<std::string> WaitFor(const std::function<bool(const std::string&)>& match,
-                                       std::chrono::milliseconds limit = std::chrono::seconds(10), std::size_t from = 0);
+                                       std::chrono::milliseconds limit = std::chrono::seconds(10),
+                                       std::size_t from = 0);
     std::optional<std::string> WaitForPrefix(const std::string& prefix,
                                              std::chrono::milliseconds limit = std::chrono::seconds(10),
                                              std::size_t from = 0);

@@ -23,7 +23,11 @@ constexpr std::uint8_t playerBehaviour = 0;
 Packet ServerCall(std::uint32_t object, std::uint8_t behaviour, std::uint32_t call, const Packet& payload)
 {
     NetWriter message;
-    message.U8(static_cast<std::uint8_t>(NetMessage::ServerCall)).U32(object).U8(behaviour).U32(call).Block(payload);
+    message.U8(static_cast<std::uint8_t>(NetMessage::ServerCall))
+        .U32(object)
+        .U8(behaviour)
+        .U32(call)
+        .Block(payload);
     return message.Take();
 }
 
@@ -41,9 +45,11 @@ Packet SetupPayload(PlayerType type, const std::string& nickname, const std::str
     return payload.Take();
 }
 
-Packet SetupCall(std::uint32_t object, PlayerType type, const std::string& nickname, const std::string& avatar)
+Packet SetupCall(std::uint32_t object, PlayerType type, const std::string& nickname,
+                 const std::string& avatar)
 {
-    return ServerCall(object, playerBehaviour, Player::setupServerRpcId, SetupPayload(type, nickname, avatar));
+    return ServerCall(object, playerBehaviour, Player::setupServerRpcId,
+                      SetupPayload(type, nickname, avatar));
 }
 
 Packet Bytes(std::initializer_list<int> values)
@@ -72,8 +78,9 @@ protected:
         EXPECT_TRUE(intruder.peer->WaitConnected());
         RawPeer& peer = *intruder.peer;
         bool spawned = peer.WaitFor([&peer](const Packet&) {
-            return peer.clientId() && peer.ObjectOwnedBy(*peer.clientId());
-        }).has_value();
+                               return peer.clientId() && peer.ObjectOwnedBy(*peer.clientId());
+                           })
+                           .has_value();
         EXPECT_TRUE(spawned);
         if (spawned) {
             intruder.id = *peer.clientId();
@@ -141,16 +148,19 @@ TEST_F(HostileClientTest, TextsPastTheirCapacityAreCutWithoutSplittingACharacter
     const std::string a60(60, 'a');
     const Case cases[] = {
         {std::string(70, 'x'), std::string(61, 'x')},
-        {a60 + "\xC3\xA9", a60},                                // é would need bytes 61 and 62
+        {a60 + "\xC3\xA9", a60},                               // é would need bytes 61 and 62
         {a60.substr(1) + "\xE2\x82\xAC" + "z", a60.substr(1)}, // € would end at byte 62
         {a60.substr(2) + "\xF0\x9F\x98\x80", a60.substr(2)},   // an emoji of four bytes
-        {a60 + "\xC3", a60},                                    // a lead byte with nothing after it
-        {"\xC3\xB1" "and\xC3\xBA", "\xC3\xB1" "and\xC3\xBA"},  // short texts arrive whole
+        {a60 + "\xC3", a60},                                   // a lead byte with nothing after it
+        {"\xC3\xB1"
+         "and\xC3\xBA",
+         "\xC3\xB1"
+         "and\xC3\xBA"}, // short texts arrive whole
     };
     for (const Case& c : cases) {
         mallory.peer->Send(SetupCall(mallory.object, PlayerType::Client, c.sent, c.sent));
-        EXPECT_TRUE(SeesPlayersWhileAnswering(*bob, "Host/alice/Cat|Client/" + c.seen + "/" + c.seen + "|Client/bob/Dog",
-                                              *mallory.peer))
+        EXPECT_TRUE(SeesPlayersWhileAnswering(
+            *bob, "Host/alice/Cat|Client/" + c.seen + "/" + c.seen + "|Client/bob/Dog", *mallory.peer))
             << "sent " << c.sent << ", bob sees " << LastPlayers(*bob);
     }
 }
@@ -165,9 +175,19 @@ TEST_F(HostileClientTest, MalformedPacketsAndStrayDatagramsAreDroppedAndTheSessi
     const std::uint32_t setup = Player::setupServerRpcId;
 
     NetWriter spawn;
-    spawn.U8(static_cast<std::uint8_t>(NetMessage::Spawn)).U32(77).U32(mallory.id).Bool(true).Text("Player").U8(0);
+    spawn.U8(static_cast<std::uint8_t>(NetMessage::Spawn))
+        .U32(77)
+        .U32(mallory.id)
+        .Bool(true)
+        .Text("Player")
+        .U8(0);
     NetWriter longerThanSent;
-    longerThanSent.U8(static_cast<std::uint8_t>(NetMessage::ServerCall)).U32(own).U8(0).U32(setup).U16(65535).U8(1);
+    longerThanSent.U8(static_cast<std::uint8_t>(NetMessage::ServerCall))
+        .U32(own)
+        .U8(0)
+        .U32(setup)
+        .U16(65535)
+        .U8(1);
     Packet trailing = SetupCall(own, PlayerType::Client, "tail", "");
     trailing.push_back(0);
     NetWriter nicknameLongerThanPayload;
@@ -190,7 +210,8 @@ TEST_F(HostileClientTest, MalformedPacketsAndStrayDatagramsAreDroppedAndTheSessi
     for (const Packet& packet : packets) {
         mallory.peer->Send(packet);
     }
-    const Packet datagrams[] = {{}, Bytes({0}), Packet(1400, 0xAB), Bytes({0x80, 0x00, 0x12, 0x34, 0x01, 0x02, 0x03})};
+    const Packet datagrams[] = {
+        {}, Bytes({0}), Packet(1400, 0xAB), Bytes({0x80, 0x00, 0x12, 0x34, 0x01, 0x02, 0x03})};
     for (const Packet& datagram : datagrams) {
         SendDatagram(localPort, datagram);
     }
@@ -202,7 +223,8 @@ TEST_F(HostileClientTest, MalformedPacketsAndStrayDatagramsAreDroppedAndTheSessi
 
     // The intruder's connection is still there and a well-formed call from it still counts.
     mallory.peer->Send(SetupCall(own, PlayerType::Client, "mallory", "Crown"));
-    EXPECT_TRUE(SeesPlayersWhileAnswering(*bob, "Host/alice/Cat|Client/mallory/Crown|Client/bob/Dog", *mallory.peer))
+    EXPECT_TRUE(
+        SeesPlayersWhileAnswering(*bob, "Host/alice/Cat|Client/mallory/Crown|Client/bob/Dog", *mallory.peer))
         << LastPlayers(*bob);
     EXPECT_FALSE(mallory.peer->disconnected());
 }
@@ -215,7 +237,8 @@ std::uint8_t RelayAnswer(std::uint16_t port, const Packet& packet, Packet* reply
         return 0xFF;
     }
     peer.Send(packet);
-    std::optional<Packet> answer = peer.WaitFor([](const Packet&) { return true; }, std::chrono::milliseconds(500));
+    std::optional<Packet> answer =
+        peer.WaitFor([](const Packet&) { return true; }, std::chrono::milliseconds(500));
     if (answer && reply != nullptr) {
         *reply = *answer;
     }

@@ -57,11 +57,12 @@ void MultiplayerFixture::SetUpTestSuite()
         std::string email = std::string(name) + "@example.com";
         backend->ActiveAccount(email, password, name);
         auto login = backend->server().Post("/user/login", {{"email", email}, {"password", password}});
-        auto changed = backend->server().Post("/user/update/avatar", {{"token", login.Data().value("token", "")}, {"avatar", avatar}});
+        auto changed = backend->server().Post(
+            "/user/update/avatar", {{"token", login.Data().value("token", "")}, {"avatar", avatar}});
         ASSERT_TRUE(changed.success) << changed.message;
     }
-    relay = std::make_unique<ChildProcess>(std::vector<std::string>{Binary("relay/pibo-relay"), "--port", "0"},
-                                           SuiteDirectory() + "/relay.log");
+    relay = std::make_unique<ChildProcess>(
+        std::vector<std::string>{Binary("relay/pibo-relay"), "--port", "0"}, SuiteDirectory() + "/relay.log");
     std::optional<std::string> listening = relay->WaitForPrefix("pibo-relay: listening on 127.0.0.1:");
     ASSERT_TRUE(listening.has_value());
     relayPort = static_cast<std::uint16_t>(std::atoi(listening->substr(listening->rfind(':') + 1).c_str()));
@@ -127,7 +128,8 @@ std::string MultiplayerFixture::LastPlayers(const ChildProcess& peer)
     return "(none)";
 }
 
-bool MultiplayerFixture::SeesPlayers(ChildProcess& peer, const std::string& players, std::chrono::milliseconds limit)
+bool MultiplayerFixture::SeesPlayers(ChildProcess& peer, const std::string& players,
+                                     std::chrono::milliseconds limit)
 {
     auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {

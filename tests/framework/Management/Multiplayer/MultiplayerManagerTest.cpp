@@ -26,7 +26,8 @@ protected:
     {
         MultiplayerFixture::SetUp();
         engine::RelayService::Default().server(engine::NetEndpoint{"127.0.0.1", relayPort});
-        poll = engine::Application::AddPhaseHook(engine::FramePhase::Input, [] { engine::PlatformServices::Poll(); });
+        poll = engine::Application::AddPhaseHook(engine::FramePhase::Input,
+                                                 [] { engine::PlatformServices::Poll(); });
         manager().localPort(localPort);
         disconnects = MultiplayerManager::onDisconnected.Add([this] { ++disconnected; });
     }
@@ -40,7 +41,8 @@ protected:
     static MultiplayerManager& manager() { return *MultiplayerManager::instance(); }
 
     // Steps frames on the manual clock (with real time passing for the sockets) until `done` holds.
-    static bool StepUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10))
+    static bool StepUntil(const std::function<bool()>& done,
+                          std::chrono::seconds limit = std::chrono::seconds(10))
     {
         auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done()) {
@@ -157,7 +159,8 @@ TEST_F(MultiplayerManagerTest, ALocalHostWithNobodySignedInIsItsOwnHostPlayerUnt
     Player* self = Player::instance();
     EXPECT_EQ(self->type(), PlayerType::Host);
     EXPECT_EQ(self->nickname(), "");
-    EXPECT_EQ(manager().session()->players(), std::vector<engine::Handle<Player>>{engine::Handle<Player>(self)});
+    EXPECT_EQ(manager().session()->players(),
+              std::vector<engine::Handle<Player>>{engine::Handle<Player>(self)});
     EXPECT_TRUE(log.Contains("Player: no user is signed in"));
 
     // Hosting again ends this session first, and the new host may take the same port at once.

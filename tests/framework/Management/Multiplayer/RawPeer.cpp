@@ -63,7 +63,8 @@ void RawPeer::Send(const Packet& bytes)
     enet_host_flush(host);
 }
 
-std::optional<Packet> RawPeer::WaitFor(const std::function<bool(const Packet&)>& match, std::chrono::milliseconds limit)
+std::optional<Packet> RawPeer::WaitFor(const std::function<bool(const Packet&)>& match,
+                                       std::chrono::milliseconds limit)
 {
     auto deadline = std::chrono::steady_clock::now() + limit;
     std::size_t checked = 0;
@@ -106,7 +107,8 @@ std::optional<std::uint32_t> RawPeer::clientId() const
         engine::NetReader reader(packet);
         std::uint8_t kind = 0;
         std::uint32_t id = 0;
-        if (reader.U8(kind) && kind == static_cast<std::uint8_t>(engine::NetMessage::Welcome) && reader.U32(id)) {
+        if (reader.U8(kind) && kind == static_cast<std::uint8_t>(engine::NetMessage::Welcome) &&
+            reader.U32(id)) {
             return id;
         }
     }
@@ -120,8 +122,8 @@ std::optional<std::uint32_t> RawPeer::ObjectOwnedBy(std::uint32_t owner) const
         std::uint8_t kind = 0;
         std::uint32_t id = 0;
         std::uint32_t spawnOwner = 0;
-        if (reader.U8(kind) && kind == static_cast<std::uint8_t>(engine::NetMessage::Spawn) && reader.U32(id) &&
-            reader.U32(spawnOwner) && spawnOwner == owner) {
+        if (reader.U8(kind) && kind == static_cast<std::uint8_t>(engine::NetMessage::Spawn) &&
+            reader.U32(id) && reader.U32(spawnOwner) && spawnOwner == owner) {
             return id;
         }
     }

@@ -14,7 +14,8 @@ protected:
 
 std::string LowerCased(std::string text)
 {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -63,8 +64,10 @@ TEST_P(SessionTest, AClientLeavingKeepsTheSessionAndTheHostLeavingEndsItForEvery
     alice->Send("disconnect");
     ASSERT_TRUE(carol->WaitForPrefix("disconnected", std::chrono::seconds(10), from).has_value());
     std::vector<std::string> printed = carol->lines();
-    auto ended = std::find(printed.begin() + static_cast<std::ptrdiff_t>(from), printed.end(), "disconnected");
-    EXPECT_TRUE(std::find(printed.begin() + static_cast<std::ptrdiff_t>(from), ended, "players Client/carol/Fox") != ended);
+    auto ended =
+        std::find(printed.begin() + static_cast<std::ptrdiff_t>(from), printed.end(), "disconnected");
+    EXPECT_TRUE(std::find(printed.begin() + static_cast<std::ptrdiff_t>(from), ended,
+                          "players Client/carol/Fox") != ended);
 }
 
 TEST_P(SessionTest, AClientThatCrashesIsDroppedOnceItStopsAnswering)
@@ -93,7 +96,9 @@ TEST_F(MultiplayerFixture, ALocalJoinAfterAnOnlineSessionGoesStraightToTheLocalH
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SessionTest, ::testing::Values("local", "online"),
-                         [](const ::testing::TestParamInfo<std::string>& mode) { return mode.param == "local" ? "Local" : "Online"; });
+                         [](const ::testing::TestParamInfo<std::string>& mode) {
+                             return mode.param == "local" ? "Local" : "Online";
+                         });
 
 } // namespace
 } // namespace Orvalis::test

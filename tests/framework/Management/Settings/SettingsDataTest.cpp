@@ -70,7 +70,8 @@ TEST(SettingsData, TextThatIsNoObjectFails)
 TEST(SettingsData, OutOfRangeValuesAreReadAsStored)
 {
     // Clamping is the setters' job, so a stored 150 reaches them as 150.
-    engine::Result<SettingsData> read = SettingsData::Parse(R"({"masterVolume":150,"locale":-3})", SettingsData{});
+    engine::Result<SettingsData> read =
+        SettingsData::Parse(R"({"masterVolume":150,"locale":-3})", SettingsData{});
     ASSERT_TRUE(read);
     EXPECT_EQ(read->masterVolume, 150);
     EXPECT_EQ(read->locale, -3);

@@ -69,7 +69,8 @@ TEST_F(SettingsManagerTest, FirstStartWritesTheDefaultsThenAppliesThem)
 
 TEST_F(SettingsManagerTest, StoredValuesAreClampedWhenAppliedAndMissingOnesTakeTheDefaults)
 {
-    const char* stored = R"({"locale":7,"quality":-3,"interfaceScale":1.3,"masterVolume":150,"ambientVolume":0})";
+    const char* stored =
+        R"({"locale":7,"quality":-3,"interfaceScale":1.3,"masterVolume":150,"ambientVolume":0})";
     ASSERT_TRUE(services->store->SetString(SettingsManager::dataKey, stored));
     services->InitializeSettings();
 
@@ -96,7 +97,8 @@ TEST_F(SettingsManagerTest, StoredValuesAreClampedWhenAppliedAndMissingOnesTakeT
 
 TEST_F(SettingsManagerTest, RecordMissingItsScaleKeepsTheInterfaceUsable)
 {
-    ASSERT_TRUE(services->store->SetString(SettingsManager::dataKey, R"({"musicVolume":40,"masterVolume":-5})"));
+    ASSERT_TRUE(
+        services->store->SetString(SettingsManager::dataKey, R"({"musicVolume":40,"masterVolume":-5})"));
     services->InitializeSettings();
     EXPECT_FLOAT_EQ(Settings().interfaceScale, 1.0f);
     ExpectReference(scaler, 1080.0f, 1920.0f);

@@ -4,9 +4,9 @@
 #include "engine/Net/CurlHttpTransport.h"
 #include "engine/Net/HttpClient.h"
 #include "engine/Platform/Platform.h"
-#include "engine/UI/CanvasGroup.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Text.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Backend/BackendManager.h"
@@ -40,7 +40,8 @@ std::string Older()
     if (own.patch > 0) {
         return fmt::format("{}.{}.{}", own.major, own.minor, own.patch - 1);
     }
-    return own.minor > 0 ? fmt::format("{}.{}.99", own.major, own.minor - 1) : fmt::format("{}.99.99", own.major - 1);
+    return own.minor > 0 ? fmt::format("{}.{}.99", own.major, own.minor - 1)
+                         : fmt::format("{}.99.99", own.major - 1);
 }
 
 enum class Answer { None, Yes, No };
@@ -54,7 +55,9 @@ protected:
         dialog = BuildMessage();
         ApplicationAsset application;
         application.storeUrls = {{"Android", "https://store.example.org/android/pibo"}, {"Linux", storeUrl}};
-        engine::GameObject::Create("ApplicationManager")->AddComponent<ApplicationManager>()->applicationData(application);
+        engine::GameObject::Create("ApplicationManager")
+            ->AddComponent<ApplicationManager>()
+            ->applicationData(application);
     }
     void TearDown() override
     {
@@ -87,10 +90,13 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             if (dialog->isOpen() && dialog->canvasGroup()->interactable() && !outcome.dialogShown) {
                 outcome.dialogShown = true;
-                EXPECT_EQ(dialog->messageText()->text(), LocalizationManager::instance()->Translate("Message", "dialogue_version"));
+                EXPECT_EQ(dialog->messageText()->text(),
+                          LocalizationManager::instance()->Translate("Message", "dialogue_version"));
                 EXPECT_TRUE(dialog->multipleSection()->activeSelf());
                 if (answer != Answer::None) {
-                    (answer == Answer::Yes ? dialog->multipleAcceptButton() : dialog->multipleCancelButton())->onClick().Invoke();
+                    (answer == Answer::Yes ? dialog->multipleAcceptButton() : dialog->multipleCancelButton())
+                        ->onClick()
+                        .Invoke();
                 }
             }
         }
@@ -130,7 +136,8 @@ TEST_F(StatusManagerTest, GateAgainstTheRealBackend)
         ASSERT_TRUE(server.running());
         engine::test::LinkRecorder links;
         Outcome outcome = Run(server.Url(""), c.answer);
-        EXPECT_EQ(links.opened, c.opensStore ? std::vector<std::string>{storeUrl} : std::vector<std::string>{});
+        EXPECT_EQ(links.opened,
+                  c.opensStore ? std::vector<std::string>{storeUrl} : std::vector<std::string>{});
         ASSERT_TRUE(outcome.answer);
         EXPECT_EQ(outcome.answers, 1);
         EXPECT_EQ(outcome.answer->success, c.success);
@@ -148,12 +155,15 @@ TEST_F(StatusManagerTest, RepliesThatCannotBeReadStopWithTheGeneralError)
 {
     httplib::Server stub;
     std::string reply;
-    stub.Get("/status", [&](const httplib::Request&, httplib::Response& response) { response.set_content(reply, "application/json"); });
+    stub.Get("/status", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(reply, "application/json");
+    });
     stub.set_keep_alive_max_count(1);
     int port = stub.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { stub.listen_after_bind(); });
     auto envelope = [](const std::string& version, const std::string& status) {
-        return R"({"success":true,"message":"","data":"{\"version\":\")" + version + R"(\",\"status\":\")" + status + R"(\"}"})";
+        return R"({"success":true,"message":"","data":"{\"version\":\")" + version + R"(\",\"status\":\")" +
+               status + R"(\"}"})";
     };
     struct Case {
         std::string name;

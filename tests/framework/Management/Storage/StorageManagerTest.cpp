@@ -23,8 +23,9 @@ struct SavedPet {
     int coins = 0;
     std::string name;
     std::vector<int> rooms;
-    static constexpr auto fields = std::tuple{engine::Field{"coins", &SavedPet::coins}, engine::Field{"name", &SavedPet::name},
-                                              engine::Field{"rooms", &SavedPet::rooms}};
+    static constexpr auto fields =
+        std::tuple{engine::Field{"coins", &SavedPet::coins}, engine::Field{"name", &SavedPet::name},
+                   engine::Field{"rooms", &SavedPet::rooms}};
 };
 
 namespace Orvalis {
@@ -83,8 +84,7 @@ protected:
         return answers.empty() ? std::nullopt : std::optional(answers.front());
     }
 
-    template <typename T>
-    std::optional<T> Load(const std::string& name)
+    template <typename T> std::optional<T> Load(const std::string& name)
     {
         std::optional<std::optional<T>> got;
         storage().Load<T>(name, [&](std::optional<T> record) { got = std::move(record); });
@@ -92,8 +92,7 @@ protected:
         return got.value_or(std::nullopt);
     }
 
-    template <typename T>
-    bool Save(const std::string& name, const T& record)
+    template <typename T> bool Save(const std::string& name, const T& record)
     {
         std::optional<bool> done;
         storage().Save(name, record, [&](bool success) { done = success; });
@@ -101,8 +100,7 @@ protected:
         return done.value_or(false);
     }
 
-    template <typename T>
-    bool Delete(const std::string& name)
+    template <typename T> bool Delete(const std::string& name)
     {
         std::optional<bool> done;
         storage().Delete<T>(name, [&](bool success) { done = success; });
@@ -135,15 +133,21 @@ TEST_F(StorageManagerTest, CatalogueComesInTheBackendsOrder)
 {
     std::string token = SignIn();
     auto& server = backend->server();
-    for (const auto& [name, type] : {std::pair{"Second", "SavedPet"}, std::pair{"Game", "OtherRecord"}, std::pair{"First", "SavedPet"}}) {
-        ASSERT_TRUE(server.Post("/storage/save", {{"token", token}, {"name", name}, {"type", type}, {"data", "{\"coins\":1}"}}).success);
+    for (const auto& [name, type] : {std::pair{"Second", "SavedPet"}, std::pair{"Game", "OtherRecord"},
+                                     std::pair{"First", "SavedPet"}}) {
+        ASSERT_TRUE(server
+                        .Post("/storage/save",
+                              {{"token", token}, {"name", name}, {"type", type}, {"data", "{\"coins\":1}"}})
+                        .success);
     }
     std::optional<InitializationResponse> answer = Initialize();
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->success);
     EXPECT_EQ(answer->error, "error");
-    EXPECT_EQ(Names(storage().storages()), (std::vector<std::string>{"Second:SavedPet", "Game:OtherRecord", "First:SavedPet"}));
-    EXPECT_EQ(Names(storage().Get<SavedPet>()), (std::vector<std::string>{"Second:SavedPet", "First:SavedPet"}));
+    EXPECT_EQ(Names(storage().storages()),
+              (std::vector<std::string>{"Second:SavedPet", "Game:OtherRecord", "First:SavedPet"}));
+    EXPECT_EQ(Names(storage().Get<SavedPet>()),
+              (std::vector<std::string>{"Second:SavedPet", "First:SavedPet"}));
     EXPECT_TRUE(storage().Has<OtherRecord>("Game"));
     EXPECT_FALSE(storage().Has<SavedPet>("Game")) << "same name, other type";
     ASSERT_TRUE(storage().Get<SavedPet>("First"));
@@ -178,7 +182,8 @@ TEST_F(StorageManagerTest, SaveLoadAndDeleteRoundTrip)
     std::size_t sent = engine::HttpClient::Default().inFlight();
     std::optional<bool> deleted;
     storage().Delete<SavedPet>("Game", [&](bool success) { deleted = success; });
-    EXPECT_EQ(engine::HttpClient::Default().inFlight(), sent) << "nothing sent for a record not in the catalogue";
+    EXPECT_EQ(engine::HttpClient::Default().inFlight(), sent)
+        << "nothing sent for a record not in the catalogue";
     ASSERT_TRUE(test::PumpUntil([&] { return deleted.has_value(); }));
     EXPECT_FALSE(*deleted);
 }
@@ -188,10 +193,17 @@ TEST_F(StorageManagerTest, StoredTextThatIsNoRecordLoadsAsNone)
     std::string token = SignIn();
     for (const std::string stored : {"{}", "{\"unrelated\":1}", "[1,2]"}) {
         SCOPED_TRACE(stored);
-        ASSERT_TRUE(backend->server().Post("/storage/save", {{"token", token}, {"name", "Game"}, {"type", "SavedPet"}, {"data", stored}}).success);
+        ASSERT_TRUE(backend->server()
+                        .Post("/storage/save",
+                              {{"token", token}, {"name", "Game"}, {"type", "SavedPet"}, {"data", stored}})
+                        .success);
         EXPECT_FALSE(Load<SavedPet>("Game"));
     }
-    ASSERT_TRUE(backend->server().Post("/storage/save", {{"token", token}, {"name", "Game"}, {"type", "SavedPet"}, {"data", "{\"coins\":5}"}}).success);
+    ASSERT_TRUE(
+        backend->server()
+            .Post("/storage/save",
+                  {{"token", token}, {"name", "Game"}, {"type", "SavedPet"}, {"data", "{\"coins\":5}"}})
+            .success);
     std::optional<SavedPet> partial = Load<SavedPet>("Game");
     ASSERT_TRUE(partial) << "missing fields keep their defaults";
     EXPECT_EQ(partial->coins, 5);
@@ -204,7 +216,8 @@ TEST_F(StorageManagerTest, SavesOfOneRecordNeverOvertakeEachOther)
     ASSERT_TRUE(Initialize().value_or(InitializationResponse(false, "")).success);
     std::vector<bool> answers;
     for (int coins = 1; coins <= 5; ++coins) {
-        storage().Save("Game", SavedPet{coins, "Pibo", {}}, [&](bool success) { answers.push_back(success); });
+        storage().Save("Game", SavedPet{coins, "Pibo", {}},
+                       [&](bool success) { answers.push_back(success); });
     }
     storage().Save("Other", OtherRecord{7}); // another record goes its own way
     std::size_t mostInFlight = 0;
@@ -232,7 +245,9 @@ TEST_F(StorageManagerTest, UnreadableCatalogueStopsStartUpAndKeepsTheOldOne)
             R"({"success":true,"message":"","data":"{\"token\":\"t\",\"nickname\":\"n\",\"avatar\":\"\",\"email\":\"e@example.com\",\"type\":\"Player\",\"status\":\"Active\"}"})",
             "application/json");
     });
-    stub.Post("/storage/get", [&](const httplib::Request&, httplib::Response& response) { response.set_content(reply, "application/json"); });
+    stub.Post("/storage/get", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_content(reply, "application/json");
+    });
     stub.set_keep_alive_max_count(1);
     int port = stub.bind_to_any_port("127.0.0.1");
     std::thread serving([&] { stub.listen_after_bind(); });
@@ -240,7 +255,8 @@ TEST_F(StorageManagerTest, UnreadableCatalogueStopsStartUpAndKeepsTheOldOne)
     ASSERT_TRUE(BackendManager::ChooseServer(std::string_view("http://127.0.0.1:" + std::to_string(port))));
     UserManager::instance()->stores(*keyValues, credentials);
     bool signedIn = false;
-    UserManager::instance()->Login("e@example.com", "Secret123", false, [&](Request::Response) { signedIn = true; });
+    UserManager::instance()->Login("e@example.com", "Secret123", false,
+                                   [&](Request::Response) { signedIn = true; });
     ASSERT_TRUE(test::PumpUntil([&] { return signedIn; }));
     ASSERT_NE(UserManager::instance()->data(), nullptr);
 
@@ -257,9 +273,11 @@ TEST_F(StorageManagerTest, UnreadableCatalogueStopsStartUpAndKeepsTheOldOne)
          true, two},
         {"a refusal", R"({"success":false,"message":"error_token","data":""})", false, two},
         {"no list", R"({"success":true,"message":"","data":"{}"})", false, two},
-        {"a list that is no array", R"({"success":true,"message":"","data":"{\"storages\":\"Game\"}"})", false, two},
-        {"an entry of the wrong shape", R"({"success":true,"message":"","data":"{\"storages\":[{\"name\":\"Game\",\"type\":3}]}"})",
+        {"a list that is no array", R"({"success":true,"message":"","data":"{\"storages\":\"Game\"}"})",
          false, two},
+        {"an entry of the wrong shape",
+         R"({"success":true,"message":"","data":"{\"storages\":[{\"name\":\"Game\",\"type\":3}]}"})", false,
+         two},
         {"data that is no JSON", R"({"success":true,"message":"","data":"storages"})", false, two},
         {"an empty list", R"({"success":true,"message":"","data":"{\"storages\":[]}"})", true, {}},
     };

@@ -10,10 +10,10 @@
 #include "engine/UI/CanvasGroup.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Backend/BackendManager.h"
+#include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Management/User/UserManager.h"
 #include "framework/Menu/LoadingMenuTemplate.h"
 #include "framework/Menu/MessageMenu.h"
-#include "framework/Management/Localization/LocalizationManager.h"
 #include "framework/Menu/NotificationMenuTemplate.h"
 #include "framework/Menu/User/UserActivateMenu.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
@@ -50,7 +50,9 @@ protected:
         UserManager::instance()->stores(*keyValues, credentials);
         ApplicationAsset application;
         application.supportUrl = supportUrl;
-        engine::GameObject::Create("ApplicationManager")->AddComponent<ApplicationManager>()->applicationData(application);
+        engine::GameObject::Create("ApplicationManager")
+            ->AddComponent<ApplicationManager>()
+            ->applicationData(application);
         BuildUserMenus(MenuCanvas());
         BuildLoadingMenu(MenuCanvas());
         BuildMessage();
@@ -243,7 +245,8 @@ TEST_F(StartupSignInTest, ADeletedAccountComesBackByActivatingWithTheMailedCode)
     EXPECT_EQ(sendCode->form().emailInputField()->text(), email);
     sendCode->form().submitButton()->onClick().Invoke();
     MessageMenu* sent = MessageMenu::instance();
-    ASSERT_TRUE(WaitUntil([sent] { return Ready(sent) && sent->singleAcceptButton()->gameObject()->activeInHierarchy(); }));
+    ASSERT_TRUE(WaitUntil(
+        [sent] { return Ready(sent) && sent->singleAcceptButton()->gameObject()->activeInHierarchy(); }));
     sent->singleAcceptButton()->onClick().Invoke();
     UserActivateMenu* activate = UserActivateMenu::instance();
     ASSERT_TRUE(WaitUntil([activate] { return Ready(activate); }));
@@ -256,7 +259,8 @@ TEST_F(StartupSignInTest, ADeletedAccountComesBackByActivatingWithTheMailedCode)
     EXPECT_TRUE(*answer);
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(UserManager::instance()->data()->status, UserStatus::Active);
-    const backend::test::Reply login = backend->server().Post("/user/login", {{"email", email}, {"password", password}});
+    const backend::test::Reply login =
+        backend->server().Post("/user/login", {{"email", email}, {"password", password}});
     EXPECT_EQ(login.Data().value("status", ""), "Active") << "the backend holds the account as active again";
 }
 
@@ -274,8 +278,8 @@ TEST_F(StartupSignInTest, ABannedGuestFromThePlayMenuSeesTheBannedDialogAndTheSt
     UserPlayMenu::instance()->guestButton()->onClick().Invoke();
     ASSERT_TRUE(WaitUntil([transport] { return !transport->sent().empty(); }));
     EXPECT_NE(transport->sent()[0].request.url.find("/user/guest"), std::string::npos);
-    const engine::Json guest{{"token", "t"},        {"nickname", "Guest123"}, {"avatar", ""},
-                             {"email", ""},         {"type", "Guest"},        {"status", "Banned"}};
+    const engine::Json guest{{"token", "t"}, {"nickname", "Guest123"}, {"avatar", ""},
+                             {"email", ""},  {"type", "Guest"},        {"status", "Banned"}};
     const engine::Json reply{{"success", true}, {"message", ""}, {"data", guest.dump()}};
     transport->Reply(0, engine::HttpResponse{reply.dump(), "", 200});
     Answer("dialogue_user_banned", true);

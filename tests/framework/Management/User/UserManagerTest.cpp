@@ -70,20 +70,24 @@ protected:
 
     Request::Response Login(const std::string& email, bool remember, const std::string& secret = password)
     {
-        return Call([&](UserManager& u, UserManager::Callback done) { u.Login(email, secret, remember, std::move(done)); });
+        return Call([&](UserManager& u, UserManager::Callback done) {
+            u.Login(email, secret, remember, std::move(done));
+        });
     }
 
     void Register(const std::string& email)
     {
         auto& server = backend->server();
-        backend::test::Reply reply =
-            server.Post("/user/register", {{"nickname", email.substr(0, email.find('@'))}, {"email", email}, {"password", password}});
+        backend::test::Reply reply = server.Post(
+            "/user/register",
+            {{"nickname", email.substr(0, email.find('@'))}, {"email", email}, {"password", password}});
         ASSERT_TRUE(reply.success) << reply.message;
     }
 
     std::string CodeFor(const std::string& email)
     {
-        Request::Response sent = Call([&](UserManager& u, UserManager::Callback done) { u.SendCode(email, std::move(done)); });
+        Request::Response sent =
+            Call([&](UserManager& u, UserManager::Callback done) { u.SendCode(email, std::move(done)); });
         EXPECT_TRUE(sent.success) << sent.message;
         return backend->server().LastCodeFor(email);
     }
@@ -98,7 +102,9 @@ protected:
     // The device's remembered sign-in as (e-mail, password, identifier); "-" for an absent entry.
     std::tuple<std::string, std::string, std::string> Remembered()
     {
-        auto read = [&](std::string_view key) { return keyValues->HasKey(key) ? keyValues->GetString(key) : "-"; };
+        auto read = [&](std::string_view key) {
+            return keyValues->HasKey(key) ? keyValues->GetString(key) : "-";
+        };
         return {read(UserManager::emailKey), credentials.Get(UserManager::passwordKey).value_or("-"),
                 read(UserManager::identifierKey)};
     }
@@ -148,8 +154,10 @@ TEST_F(UserManagerTest, LoginRemembersOnlyWhenAskedAndNotUnvalidated)
         EXPECT_FALSE(users().data()->token.empty());
         ASSERT_EQ(updated.size(), 1u);
         EXPECT_EQ(updated[0].email, c.email);
-        auto expected = c.remembered ? std::tuple<std::string, std::string, std::string>{c.email, password, "-"}
-                                     : std::tuple<std::string, std::string, std::string>{"earlier@example.com", "Earlier123", "-"};
+        auto expected =
+            c.remembered
+                ? std::tuple<std::string, std::string, std::string>{c.email, password, "-"}
+                : std::tuple<std::string, std::string, std::string>{"earlier@example.com", "Earlier123", "-"};
         EXPECT_EQ(Remembered(), expected);
     }
 }
@@ -157,15 +165,18 @@ TEST_F(UserManagerTest, LoginRemembersOnlyWhenAskedAndNotUnvalidated)
 TEST_F(UserManagerTest, GuestLoginSwapsTheRememberedEmailForThisDevicesIdentifier)
 {
     RememberEarlier("someone@example.com", "Someone123");
-    Request::Response reply = Call([](UserManager& u, UserManager::Callback done) { u.LoginGuest(std::move(done)); });
+    Request::Response reply =
+        Call([](UserManager& u, UserManager::Callback done) { u.LoginGuest(std::move(done)); });
     ASSERT_TRUE(reply.success) << reply.message;
     ASSERT_NE(users().data(), nullptr);
     EXPECT_EQ(users().data()->type, UserType::Guest);
     EXPECT_EQ(updated.size(), 1u);
-    EXPECT_EQ(Remembered(), std::make_tuple(std::string("-"), std::string("-"), engine::DeviceIdentifier::Get(*keyValues)));
+    EXPECT_EQ(Remembered(),
+              std::make_tuple(std::string("-"), std::string("-"), engine::DeviceIdentifier::Get(*keyValues)));
 
     std::string firstToken = users().data()->token;
-    ASSERT_TRUE(Call([](UserManager& u, UserManager::Callback done) { u.LoginGuest(std::move(done)); }).success);
+    ASSERT_TRUE(
+        Call([](UserManager& u, UserManager::Callback done) { u.LoginGuest(std::move(done)); }).success);
     EXPECT_NE(users().data()->token, firstToken) << "a second sign-in replaces the record";
     EXPECT_EQ(updated.size(), 2u);
 }
@@ -183,25 +194,33 @@ TEST_F(UserManagerTest, RefusalsChangeNothingAndCarryTheServersKey)
         std::string message;
     };
     const Case cases[] = {
-        {"login with a wrong password", [](UserManager& u, auto done) { u.Login("refused@example.com", "Wrong1234", true, done); },
+        {"login with a wrong password",
+         [](UserManager& u, auto done) { u.Login("refused@example.com", "Wrong1234", true, done); },
          "error_user_credentials"},
-        {"login of an unknown address", [](UserManager& u, auto done) { u.Login("nobody@example.com", password, true, done); },
+        {"login of an unknown address",
+         [](UserManager& u, auto done) { u.Login("nobody@example.com", password, true, done); },
          "error_user_credentials"},
         {"register an existing address",
-         [](UserManager& u, auto done) { u.Register("again", "refused@example.com", password, done); }, "error_user_exists"},
-        {"code for an unknown address", [](UserManager& u, auto done) { u.SendCode("nobody@example.com", done); },
-         "error_user_not_found"},
-        {"activate with a wrong code", [](UserManager& u, auto done) { u.Activate("AAAAAA", done); }, "error_code_invalid"},
-        {"delete with a wrong code", [](UserManager& u, auto done) { u.Delete("AAAAAA", done); }, "error_code_invalid"},
-        {"nickname with a wrong code", [](UserManager& u, auto done) { u.UpdateNickname("AAAAAA", "other", done); },
+         [](UserManager& u, auto done) { u.Register("again", "refused@example.com", password, done); },
+         "error_user_exists"},
+        {"code for an unknown address",
+         [](UserManager& u, auto done) { u.SendCode("nobody@example.com", done); }, "error_user_not_found"},
+        {"activate with a wrong code", [](UserManager& u, auto done) { u.Activate("AAAAAA", done); },
          "error_code_invalid"},
+        {"delete with a wrong code", [](UserManager& u, auto done) { u.Delete("AAAAAA", done); },
+         "error_code_invalid"},
+        {"nickname with a wrong code",
+         [](UserManager& u, auto done) { u.UpdateNickname("AAAAAA", "other", done); }, "error_code_invalid"},
         {"e-mail with a wrong code",
-         [](UserManager& u, auto done) { u.UpdateEmail("AAAAAA", "other@example.com", done); }, "error_code_invalid"},
-        {"password with a wrong code", [](UserManager& u, auto done) { u.UpdatePassword("AAAAAA", "Other1234", done); },
+         [](UserManager& u, auto done) { u.UpdateEmail("AAAAAA", "other@example.com", done); },
+         "error_code_invalid"},
+        {"password with a wrong code",
+         [](UserManager& u, auto done) { u.UpdatePassword("AAAAAA", "Other1234", done); },
          "error_code_invalid"},
         {"an empty avatar", [](UserManager& u, auto done) { u.UpdateAvatar("", done); }, "error_request"},
         {"guest upgrade of a registered account",
-         [](UserManager& u, auto done) { u.UpdateGuest("other@example.com", password, done); }, "error_user_not_guest"},
+         [](UserManager& u, auto done) { u.UpdateGuest("other@example.com", password, done); },
+         "error_user_not_guest"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -213,7 +232,8 @@ TEST_F(UserManagerTest, RefusalsChangeNothingAndCarryTheServersKey)
         EXPECT_EQ(users().data()->email, before.email);
         EXPECT_EQ(users().data()->nickname, before.nickname);
         EXPECT_EQ(users().data()->status, before.status);
-        EXPECT_EQ(Remembered(), std::make_tuple(before.email, std::string(password), std::string("old-guest")));
+        EXPECT_EQ(Remembered(),
+                  std::make_tuple(before.email, std::string(password), std::string("old-guest")));
         EXPECT_TRUE(updated.empty());
     }
 }
@@ -221,8 +241,9 @@ TEST_F(UserManagerTest, RefusalsChangeNothingAndCarryTheServersKey)
 TEST_F(UserManagerTest, RegisterThenActivateWithTheMailedCode)
 {
     const std::string email = "newcomer@example.com";
-    Request::Response registered =
-        Call([&](UserManager& u, UserManager::Callback done) { u.Register("newcomer", email, password, std::move(done)); });
+    Request::Response registered = Call([&](UserManager& u, UserManager::Callback done) {
+        u.Register("newcomer", email, password, std::move(done));
+    });
     ASSERT_TRUE(registered.success) << registered.message;
     EXPECT_EQ(users().data(), nullptr) << "registering signs nobody in";
     EXPECT_TRUE(updated.empty());
@@ -232,7 +253,8 @@ TEST_F(UserManagerTest, RegisterThenActivateWithTheMailedCode)
     const std::string code = CodeFor(email);
     ASSERT_FALSE(code.empty());
     updated.clear();
-    Request::Response activated = Call([&](UserManager& u, UserManager::Callback done) { u.Activate(code, std::move(done)); });
+    Request::Response activated =
+        Call([&](UserManager& u, UserManager::Callback done) { u.Activate(code, std::move(done)); });
     ASSERT_TRUE(activated.success) << activated.message;
     EXPECT_EQ(users().data()->status, UserStatus::Active);
     ASSERT_EQ(updated.size(), 1u);
@@ -245,17 +267,23 @@ TEST_F(UserManagerTest, ProfileChangesUpdateTheRecordAndTellListeners)
     SignInActive(email);
     updated.clear();
 
-    ASSERT_TRUE(Call([](UserManager& u, UserManager::Callback done) { u.UpdateAvatar("Fox", std::move(done)); }).success);
+    ASSERT_TRUE(Call([](UserManager& u, UserManager::Callback done) {
+                    u.UpdateAvatar("Fox", std::move(done));
+                }).success);
     EXPECT_EQ(users().data()->avatar, "Fox");
 
     std::string code = CodeFor(email);
-    ASSERT_TRUE(Call([&](UserManager& u, UserManager::Callback done) { u.UpdateNickname(code, "renamed", std::move(done)); }).success);
+    ASSERT_TRUE(Call([&](UserManager& u, UserManager::Callback done) {
+                    u.UpdateNickname(code, "renamed", std::move(done));
+                }).success);
     EXPECT_EQ(users().data()->nickname, "renamed");
 
     // Not asked to be remembered, the new address is remembered all the same.
     code = CodeFor(email);
     const std::string moved = "profile.moved@example.com";
-    ASSERT_TRUE(Call([&](UserManager& u, UserManager::Callback done) { u.UpdateEmail(code, moved, std::move(done)); }).success);
+    ASSERT_TRUE(Call([&](UserManager& u, UserManager::Callback done) {
+                    u.UpdateEmail(code, moved, std::move(done));
+                }).success);
     EXPECT_EQ(users().data()->email, moved);
     EXPECT_EQ(Remembered(), std::make_tuple(moved, std::string("-"), std::string("-")));
 
@@ -274,16 +302,18 @@ TEST_F(UserManagerTest, EmailChangeNeverPairsWithAnotherAccountsRememberedPasswo
                     u.UpdateEmail(code, "pair.owner2@example.com", std::move(done));
                 }).success);
     EXPECT_EQ(users().data()->email, "pair.owner2@example.com");
-    EXPECT_EQ(Remembered(), std::make_tuple(std::string("pair.other@example.com"), std::string("Other1234"), std::string("old-guest")));
+    EXPECT_EQ(Remembered(), std::make_tuple(std::string("pair.other@example.com"), std::string("Other1234"),
+                                            std::string("old-guest")));
 }
 
 TEST_F(UserManagerTest, GuestUpgradeRemembersTheNewSignInWithoutAnEvent)
 {
-    ASSERT_TRUE(Call([](UserManager& u, UserManager::Callback done) { u.LoginGuest(std::move(done)); }).success);
+    ASSERT_TRUE(
+        Call([](UserManager& u, UserManager::Callback done) { u.LoginGuest(std::move(done)); }).success);
     updated.clear();
     const std::string email = "upgraded@example.com";
-    Request::Response reply =
-        Call([&](UserManager& u, UserManager::Callback done) { u.UpdateGuest(email, password, std::move(done)); });
+    Request::Response reply = Call(
+        [&](UserManager& u, UserManager::Callback done) { u.UpdateGuest(email, password, std::move(done)); });
     ASSERT_TRUE(reply.success) << reply.message;
     EXPECT_EQ(users().data()->email, email);
     EXPECT_EQ(users().data()->type, UserType::Guest) << "until the next sign-in";
@@ -300,9 +330,11 @@ TEST_F(UserManagerTest, PasswordChangeRemembersOnlyForTheRememberedAccount)
         std::string rememberedPassword; // afterwards
     };
     const Case cases[] = {
-        {"the remembered account's own reset", std::string("reset.own@example.com"), "reset.own@example.com", "Changed123"},
+        {"the remembered account's own reset", std::string("reset.own@example.com"), "reset.own@example.com",
+         "Changed123"},
         {"nothing remembered", std::nullopt, "reset.none@example.com", "Changed123"},
-        {"another account's reset", std::string("reset.kept@example.com"), "reset.other@example.com", password},
+        {"another account's reset", std::string("reset.kept@example.com"), "reset.other@example.com",
+         password},
         // The backend ignores the case of an address, so this is the remembered account's own reset.
         {"the remembered account's reset in another case", std::string("Reset.Case@Example.COM"),
          "reset.case@example.com", "Changed123"},
@@ -318,8 +350,9 @@ TEST_F(UserManagerTest, PasswordChangeRemembersOnlyForTheRememberedAccount)
         }
         backend->ActiveAccount(c.resetEmail, password, "resetter");
         std::string code = CodeFor(c.resetEmail);
-        Request::Response reply =
-            Call([&](UserManager& u, UserManager::Callback done) { u.UpdatePassword(code, "Changed123", std::move(done)); });
+        Request::Response reply = Call([&](UserManager& u, UserManager::Callback done) {
+            u.UpdatePassword(code, "Changed123", std::move(done));
+        });
         ASSERT_TRUE(reply.success) << reply.message;
         EXPECT_EQ(credentials.Get(UserManager::passwordKey).value_or("-"), c.rememberedPassword);
         EXPECT_EQ(keyValues->GetString(UserManager::emailKey, "-"), c.rememberedEmail.value_or("-"));
@@ -334,7 +367,8 @@ TEST_F(UserManagerTest, DeleteAndLogout)
     RememberEarlier(email, password);
     updated.clear();
     std::string code = CodeFor(email);
-    ASSERT_TRUE(Call([&](UserManager& u, UserManager::Callback done) { u.Delete(code, std::move(done)); }).success);
+    ASSERT_TRUE(
+        Call([&](UserManager& u, UserManager::Callback done) { u.Delete(code, std::move(done)); }).success);
     EXPECT_TRUE(updated.empty());
     EXPECT_NE(users().data(), nullptr) << "the account screen logs out itself";
 
@@ -378,7 +412,8 @@ TEST_F(UserManagerTest, SignInReplyWithAnUnknownTypeSignsNobodyIn)
     std::thread serving([&] { stub.listen_after_bind(); });
     PointAt("http://127.0.0.1:" + std::to_string(port));
 
-    Request::Response reply = Call([](UserManager& u, UserManager::Callback done) { u.LoginGuest(std::move(done)); });
+    Request::Response reply =
+        Call([](UserManager& u, UserManager::Callback done) { u.LoginGuest(std::move(done)); });
     EXPECT_FALSE(reply.success);
     EXPECT_EQ(reply.message, "error_server");
     EXPECT_EQ(users().data(), nullptr);

@@ -245,7 +245,9 @@ TEST_F(UserFormTest, ShowPasswordSwitchesTheMaskAndKeepsEditing)
     EXPECT_EQ(password->displayText(), "*********");
     engine::Button* show = menu->form().passwordShowButton();
     const auto label = [show] { return show->gameObject()->GetComponentInChildren<engine::Text>()->text(); };
-    const auto menuText = [](const char* key) { return LocalizationManager::instance()->Translate("Menu", key); };
+    const auto menuText = [](const char* key) {
+        return LocalizationManager::instance()->Translate("Menu", key);
+    };
     EXPECT_EQ(label(), menuText("user_button_show"));
     show->onClick().Invoke();
     EXPECT_EQ(password->contentType(), engine::ContentType::Standard);

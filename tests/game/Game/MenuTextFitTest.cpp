@@ -6,6 +6,7 @@
 // context opens (SDL_VIDEODRIVER=offscreen gives one), each screen's first state is also written as
 // menus/<menu>-<language>-<scale>.png under the suite's data directory, for a person to look at.
 
+#include "engine/Ads/AdvertScreenTemplate.h"
 #include "engine/App/Window.h"
 #include "engine/Data/StringTables.h"
 #include "engine/Platform/LocalClock.h"
@@ -388,6 +389,45 @@ TEST_F(MenuTextFitTest, EveryTextOfEveryMenuFitsInEveryLanguageAndScale)
 }
 
 // A toast tells the player about the form beneath it; it must leave that form's title readable.
+// The advert screen is not a menu: it takes its words from the shipped advert record, one set a
+// language, so each language's every advert is laid out as both kinds.
+TEST_F(MenuTextFitTest, EveryAdvertFitsInEveryLanguage)
+{
+    engine::Result<engine::AdMediationConfig> loaded =
+        engine::AdMediationConfig::Load(engine::AdMediationConfig::DefaultPath());
+    ASSERT_TRUE(loaded) << loaded.error();
+    const engine::AdMediationConfig config = std::move(loaded).value();
+    ASSERT_GE(config.texts.size(), 2u) << "English and Spanish are shipped";
+    for (const engine::AdvertTexts& texts : config.texts) {
+        ASSERT_FALSE(texts.adverts.empty()) << texts.language;
+        for (std::size_t i = 0; i < texts.adverts.size(); ++i) {
+            for (const engine::AdvertKind kind :
+                 {engine::AdvertKind::Interstitial, engine::AdvertKind::Rewarded}) {
+                const std::string image = i < config.advertImages.size() ? config.advertImages[i] : "";
+                engine::AdvertScreen* advert =
+                    engine::BuildAdvertScreen(kind, texts.adverts[i], image, texts.sponsored);
+                advert->Begin(kind, config.advertSeconds, config.skipAfterSeconds,
+                              {texts.skipIn, texts.rewardIn, texts.rewardEarned});
+                Step(6);
+                engine::Canvas::ForceUpdateCanvases();
+                for (const std::string& misfit : Misfits(advert->gameObject())) {
+                    ADD_FAILURE() << "advert " << i << " in " << texts.language << ": " << misfit;
+                }
+                if (renderer && i == 0) {
+                    window->BeginFrame();
+                    renderer->Render();
+                    const std::string kindName =
+                        kind == engine::AdvertKind::Rewarded ? "rewarded" : "interstitial";
+                    EXPECT_TRUE(
+                        renderer->Screenshot(shots / ("Advert-" + kindName + "-" + texts.language + ".png")));
+                }
+                engine::Object::Destroy(advert->gameObject());
+                Step();
+            }
+        }
+    }
+}
+
 TEST_F(MenuTextFitTest, AToastNeverCoversTheTitleOfTheMenuBeneath)
 {
     const std::vector<std::string> keys = TableKeys("Notification");

@@ -35,6 +35,10 @@ long ResidentBytes()
 
 TEST(PlayMenuMemory, SixHundredFramesKeepTheMemoryFlat)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer holds freed blocks back from reuse, so resident memory grows by design.
+    GTEST_SKIP() << "resident memory means nothing under the address sanitizer";
+#endif
     // Read when the GL starts, so it is set before the window opens.
     setenv("LP_NUM_THREADS", "1", 1);
     engine::Application::Reset();

@@ -21,6 +21,7 @@
 #include "game/Game/HouseScene.h"
 #include "game/Game/SettingsPreview.h"
 #include "game/Minigames/MinigamePreview.h"
+#include "game/Minigames/MinigameScenes.h"
 
 #include <memory>
 #include <optional>
@@ -53,6 +54,7 @@ int main(int argc, char** argv)
                                        [](engine::Scene&) { engine::RenderTestScene::Build(); });
     } else {
         HouseScene::Register(options.holdStartup);
+        MinigameScenes::RegisterAll();
     }
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
     engine::Subscription settingsPreview =

@@ -10,6 +10,7 @@
 #include "framework/Menu/LoadingMenu.h"
 #include "game/Management/GameManager.h"
 #include "game/Minigames/MinigameManager.h"
+#include "game/Minigames/MinigameScenes.h"
 
 engine::Subscription MinigamePreview::PlayAfterStartup(std::string name)
 {
@@ -35,8 +36,26 @@ engine::Subscription MinigamePreview::PlayAfterStartup(std::string name)
                 engine::Log::Error("MinigamePreview: there is no minigame called {}", name);
                 return;
             }
-            host->Initialize(*minigame, [](MinigameEndResponse response) {
-                engine::Log::Info("MinigamePreview: answered {}", engine::EnumName(response));
+            PlayRound(*minigame);
+        });
+}
+
+void MinigamePreview::PlayRound(Minigame minigame)
+{
+    MinigameScenes::Load(minigame, [minigame](bool loaded) {
+        auto* host = engine::Object::FindFirstObjectOfType<MinigameManager>();
+        if (!loaded || host == nullptr) {
+            engine::Log::Error("MinigamePreview: the {} scene did not load", engine::EnumName(minigame));
+            return;
+        }
+        host->Initialize(minigame, [minigame](MinigameEndResponse response) {
+            engine::Log::Info("MinigamePreview: answered {}", engine::EnumName(response));
+            // A restart is a new round in a freshly built scene.
+            MinigameScenes::Unload(minigame, [minigame, response] {
+                if (response == MinigameEndResponse::Restart) {
+                    PlayRound(minigame);
+                }
             });
         });
+    });
 }

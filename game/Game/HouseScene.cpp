@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game/HouseScene.h"
-#include "game/House/CameraController.h"
-#include "game/House/HouseTemplate.h"
-#include "game/Pet/CharacterStateScreen.h"
-#include "game/Pet/CharacterTemplate.h"
-#include "game/Pet/PetModelTemplate.h"
 
 #include "base/Log.h"
 #include "engine/Data/AssetCatalogue.h"
-#include "engine/Render/Camera.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/SceneManager.h"
-#include "engine/Scene/Template.h"
 #include "engine/Scene/Transform.h"
 #include "framework/Base/InitializableObject.h"
 #include "framework/Management/Application/ApplicationManager.h"
 #include "framework/Management/Application/StartupOrder.h"
 #include "framework/Management/Interface/InterfaceManager.h"
 #include "game/ApplicationInitializer.h"
+#include "game/Game/GameSceneTemplate.h"
 #include "game/Game/HouseMenus.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
@@ -70,24 +64,6 @@ void BuildMinigameManager()
     host->minigames = MinigameAsset::LoadShipped();
 }
 
-// The house, then the pet at the living room's spawn point, seen by the house camera; it walks once
-// the house has baked its navigation mesh.
-void BuildHouseWithPet()
-{
-    HouseTemplate::Build();
-    PetModelTemplate::Register();
-    CharacterTemplate::Register();
-    engine::GameObject* pet =
-        engine::Object::Instantiate(engine::Template::Find(CharacterTemplate::templateName), nullptr);
-    pet->transform()->position({0.0f, 0.0f, -1.0f});
-    pet->transform()->localScale(engine::Vector3(HouseTemplate::petScale));
-    engine::Camera* camera = CameraController::instance()->cameraObject();
-    if (auto* bubble = pet->GetComponentInChildren<CharacterStateScreen>();
-        bubble != nullptr && camera != nullptr) {
-        bubble->cameraTransform(camera->transform());
-    }
-}
-
 } // namespace
 
 void HouseScene::Build(engine::Scene& scene, bool holdStartup)
@@ -95,7 +71,7 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     (void)scene; // objects made while the builder runs go into the scene being built
 
     HouseMenus::Build();
-    BuildHouseWithPet();
+    GameSceneTemplate::Build();
 
     std::vector<engine::Handle<Orvalis::InitializableObject>> initializables;
     const auto hold = [&initializables] {

@@ -1,22 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game/HouseTour.h"
 
-#include "base/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Data/RoomData.h"
 #include "game/Data/SlotData.h"
-#include "game/Game/HouseSwipes.h"
-#include "game/Game/RoomSwipe.h"
 #include "game/House/House.h"
 #include "game/House/Room.h"
 #include "game/House/Slot.h"
 #include "game/House/Surface.h"
+#include "game/Map/Map.h"
+#include "game/Map/Place.h"
 #include "game/Tutorial/TutorialManager.h"
-#include "game/Tutorial/TutorialMenu.h"
 #include "game/Tutorial/TutorialObject.h"
-#include "game/Tutorial/TutorialTouchScreen.h"
 
-#include <memory>
+#include <cctype>
 #include <string>
 
 namespace {
@@ -35,25 +32,17 @@ void Mark(engine::GameObject* object, const std::string& targetName)
     marker->Setup(step, TutorialObject::Type::World);
 }
 
-// A swipe step whose swipe leads nowhere from the room on show (out to the city, which the house does
-// not have yet) could never end, and the tour holds back every other swipe: the player would be stuck
-// for the rest of the launch. The tour ends instead, and its overlay with it.
-void EndTourAtDeadEnd(engine::Vector2 direction)
+std::string Lowercase(std::string text)
 {
-    TutorialManager* tour = TutorialManager::instance();
-    const TutorialData* step = tour->currentTutorial();
-    engine::Log::Info(
-        "HouseTour: the swipe of step {} leads nowhere from this room ({}, {}); the tour ends here",
-        step != nullptr ? step->name : std::string("?"), direction.x, direction.y);
-    tour->CompleteTutorial();
-    if (TutorialMenu* menu = TutorialMenu::instance()) {
-        menu->Close();
+    for (char& c : text) {
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
+    return text;
 }
 
 } // namespace
 
-void HouseTour::Join(House& house)
+void HouseTour::Join(House& house, Map* map)
 {
     for (Room* room : house.rooms()) {
         if (room->data() == nullptr) {
@@ -68,22 +57,11 @@ void HouseTour::Join(House& house)
             Mark(floor->gameObject(), room->data()->name + ".floor");
         }
     }
-    HouseSwipes* free = house.gameObject()->GetComponent<HouseSwipes>();
-    if (free == nullptr) {
-        free = house.gameObject()->AddComponent<HouseSwipes>();
-        free->house(house);
-    }
-    TutorialMenu* menu = TutorialMenu::instance();
-    if (menu == nullptr || menu->touchScreen() == nullptr) {
+    if (map == nullptr) {
         return;
     }
-    menu->touchScreen()->dragSink([swipe = free->roomSwipe()](engine::Vector2 direction) {
-        if (swipe->Apply(direction)) {
-            return true;
-        }
-        if (swipe->LeadsNowhere(direction)) {
-            EndTourAtDeadEnd(direction);
-        }
-        return false;
-    });
+    for (Place* place : map->gameObject()->GetComponentsInChildren<Place>(true)) {
+        Mark(place->gameObject(),
+             "place_" + Lowercase(place->isSupermarket() ? "Supermarket" : MinigameName(place->minigame())));
+    }
 }

@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "game/Game/RoomSwipe.h"
 
-#include "base/Log.h"
-#include "engine/Data/EnumNames.h"
-#include "game/Data/RoomData.h"
-#include "game/House/House.h"
-#include "game/House/Room.h"
-
 #include <array>
 #include <cmath>
 
@@ -47,10 +41,6 @@ bool SameDirection(engine::Vector2 a, engine::Vector2 b)
 
 } // namespace
 
-RoomSwipe::RoomSwipe(House& value) : house(&value)
-{
-}
-
 std::optional<RoomType> RoomSwipe::Target(RoomType shown, engine::Vector2 direction)
 {
     for (const Passage& passage : passages) {
@@ -61,38 +51,7 @@ std::optional<RoomType> RoomSwipe::Target(RoomType shown, engine::Vector2 direct
     return std::nullopt;
 }
 
-bool RoomSwipe::LeadsNowhere(engine::Vector2 direction) const
+bool RoomSwipe::LeadsToCity(engine::Vector2 direction)
 {
-    const House* shownHouse = house.get();
-    const Room* room = shownHouse != nullptr ? shownHouse->currentRoom() : nullptr;
-    return room != nullptr && room->data() != nullptr && !Target(room->data()->type, direction);
-}
-
-bool RoomSwipe::Apply(engine::Vector2 direction)
-{
-    House* shownHouse = house.get();
-    Room* room = shownHouse != nullptr ? shownHouse->currentRoom() : nullptr;
-    if (room == nullptr || room->data() == nullptr) {
-        return false;
-    }
-    const RoomType shown = room->data()->type;
-    const std::optional<RoomType> target = Target(shown, direction);
-    if (!target) {
-        if (shown == RoomType::Home && direction.y < 0.0f && direction.x >= 0.0f) {
-            engine::Log::Info("RoomSwipe: no city map to open yet");
-        }
-        return false;
-    }
-    if (changing) {
-        return false;
-    }
-    changing = true;
-    engine::Log::Info("RoomSwipe: {} to {}", engine::EnumName(shown), engine::EnumName(*target));
-    std::weak_ptr<RoomSwipe> self = weak_from_this();
-    shownHouse->SetRoom(*target, [self] {
-        if (auto alive = self.lock()) {
-            alive->changing = false;
-        }
-    });
-    return true;
+    return SameDirection(direction, {0.0f, -1.0f}) || SameDirection(direction, {1.0f, -1.0f});
 }

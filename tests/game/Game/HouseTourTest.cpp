@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The house joined to the shipped tour, built from the shipped catalogue for a signed-in player on a real
-// pibo-backend: the targets the tour names carry its markers, swipes change the room one at a time, and a
-// swipe step that leads nowhere ends the tour and frees the player's swipes.
+// pibo-backend: the targets the tour names carry its markers. The swipes themselves are the scene
+// controller's (GameSceneControllerTest).
 #include "game/Game/HouseTour.h"
 
 #include "engine/App/Application.h"
@@ -58,6 +58,13 @@ TEST(RoomSwipeTable, LeadsFromTheLivingRoomToEachRoomAndBack)
     for (const Case& c : cases) {
         EXPECT_EQ(RoomSwipe::Target(c.shown, c.swipe), c.to)
             << engine::EnumName(c.shown) << " (" << c.swipe.x << ", " << c.swipe.y << ")";
+    }
+    // Out of the living room, down and down-right lead to the city and nothing else does.
+    for (int x = -1; x <= 1; ++x) {
+        for (int y = -1; y <= 1; ++y) {
+            const bool city = y == -1 && x >= 0;
+            EXPECT_EQ(RoomSwipe::LeadsToCity({float(x), float(y)}), city) << x << ", " << y;
+        }
     }
 }
 
@@ -130,55 +137,6 @@ TEST_F(HouseTourTest, MarksTheSlotsAndTheFloorTheTourNamesAndNothingElse)
     };
     EXPECT_EQ(marked, expected);
     EXPECT_GT(unmarkedSlots, 0) << "the sofa, the oven and the rest are no targets";
-}
-
-TEST_F(HouseTourTest, ASwipeChangesTheRoomOnceTheLastChangeHasEnded)
-{
-    auto swipe = std::make_shared<RoomSwipe>(*house);
-    EXPECT_FALSE(swipe->Apply({0, -1})) << "no city map in this scene";
-    EXPECT_FALSE(swipe->Apply({1, -1}));
-    EXPECT_EQ(Shown(), RoomType::Home);
-
-    EXPECT_TRUE(swipe->Apply({1, 0}));
-    EXPECT_FALSE(swipe->Apply({-1, 0})) << "a swipe during the room change must wait for it";
-    Step(3.0f);
-    EXPECT_EQ(Shown(), RoomType::Kitchen);
-    EXPECT_FALSE(swipe->busy());
-
-    EXPECT_FALSE(swipe->Apply({1, 0})) << "nothing lies right of the kitchen";
-    EXPECT_TRUE(swipe->Apply({-1, 0}));
-    Step(3.0f);
-    EXPECT_EQ(Shown(), RoomType::Home);
-}
-
-TEST_F(HouseTourTest, ASwipeStepOutToTheMissingCityEndsTheTourAndFreesTheSwipes)
-{
-    (void)engine::KeyValueStore::Default().DeleteKey(TutorialManager::key);
-    TutorialMenu* menu = BuildTutorialMenu(Orvalis::MenuWidgets::CreateCanvas("MenuCanvas")->transform());
-    HouseTour::Join(*house);
-    TutorialManager* tour = TutorialManager::instance();
-    tour->LoadTutorial("tutorial_02_home_map");
-    Step(1.0f);
-    ASSERT_NE(menu->currentTutorial(), nullptr);
-
-    InputManager::OnDeltaDrag.Raise({1.0f, 0.0f});
-    Step(3.0f);
-    EXPECT_EQ(Shown(), RoomType::Home) << "the tour holds back a swipe that is not its step's";
-    EXPECT_TRUE(tour->isTutorial());
-
-    InputManager::OnDeltaDrag.Raise({0.0f, -1.0f});
-    EXPECT_FALSE(tour->isTutorial());
-    EXPECT_TRUE(tour->HasTutorial()) << "the end is remembered, so the next launch does not offer it again";
-    EXPECT_TRUE(tour->allowTap());
-    EXPECT_EQ(menu->currentTutorial(), nullptr) << "the step's text must not stay on screen";
-    EXPECT_EQ(menu->touchScreen()->currentDrag(), TutorialDrag::None);
-    Step(2.0f);
-    EXPECT_EQ(tour->currentTutorial(), nullptr) << "the next step, in the city, is not started";
-    EXPECT_EQ(Shown(), RoomType::Home);
-
-    InputManager::OnDeltaDrag.Raise({1.0f, 0.0f});
-    Step(3.0f);
-    EXPECT_EQ(Shown(), RoomType::Kitchen) << "a free swipe changes the room again";
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "framework/Menu/User/UserMenuTemplates.h"
 #include "game/Menu/ClothMenuTemplate.h"
 #include "game/Menu/FridgeMenuTemplate.h"
+#include "game/Menu/GiftMenuTemplate.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Minigames/MinigameMenuTemplates.h"
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
@@ -34,6 +35,9 @@ engine::Canvas* HouseMenus::Build()
     Orvalis::BuildUserMenus(menus);
     Orvalis::BuildAchievementMenu(menus);
     BuildClothMenu(menus);
+    // The gift box over the house; the reveal over the box.
+    BuildGiftMenu(menus);
+    BuildGiftRewardMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     StatusDisplayTemplates::BuildWhiteScreen(menus);
     StatusDisplayTemplates::BuildLoadingMenu(menus);

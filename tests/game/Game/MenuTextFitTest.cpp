@@ -50,6 +50,8 @@
 #include "game/Menu/ClothMenu.h"
 #include "game/Menu/FridgeMenu.h"
 #include "game/Menu/GameMenu.h"
+#include "game/Menu/GiftMenu.h"
+#include "game/Menu/GiftRewardMenu.h"
 #include "game/Menu/WhiteScreen.h"
 #include "game/Minigames/MinigameMenu.h"
 #include "game/Minigames/MinigameResultMenu.h"
@@ -161,6 +163,8 @@ std::vector<Screen> Screens()
         {"MinigameResultMenu",
          {{"every winning", OpensResult(12345, 678, 9, 1)}, {"nothing to double", OpensResult(42, 0, 0, 0)}}},
         {"ClothMenu", {{"", Opens<ClothMenu>()}}},
+        {"GiftMenu", {{"", Opens<GiftMenu>()}}},
+        {"GiftRewardMenu", {{"coins", [] { GiftRewardMenu::instance()->RewardCoins(49); }}}},
         {"WhiteScreen", {{"", Opens<WhiteScreen>()}}},
         {"LoadingMenu", {{"", [] { Orvalis::Menu<Orvalis::LoadingMenu>::instance()->Open(); }}}},
         {"SettingsMenu", {{"", Opens<Orvalis::SettingsMenu>()}}},

@@ -63,7 +63,7 @@ void CatalogueMenuElement::Click()
     }
     const Callback close = done;
     CatalogueBuyFlow::Click(*shown, purchased, screen(), Applying(), [close] {
-            if (close) {
+        if (close) {
             close();
         }
     });

@@ -69,8 +69,8 @@ engine::GameObject* PriceBadge(const std::string& name, engine::Transform* paren
     return pill->gameObject();
 }
 
-template <typename M, typename E> M* BuildSimpleScreen(const std::string& name, const std::string& elementName,
-                                                       engine::Transform* canvas)
+template <typename M, typename E>
+M* BuildSimpleScreen(const std::string& name, const std::string& elementName, engine::Transform* canvas)
 {
     engine::GameObject* root = nullptr;
     const CatalogueScreen::Parts parts = CatalogueMenuTemplate::BuildScreen(
@@ -87,7 +87,8 @@ template <typename M, typename E> M* BuildSimpleScreen(const std::string& name, 
 
 } // namespace
 
-CatalogueMenuElement::Parts CatalogueMenuTemplate::BuildCard(const std::string& name, engine::Transform* parent)
+CatalogueMenuElement::Parts CatalogueMenuTemplate::BuildCard(const std::string& name,
+                                                             engine::Transform* parent)
 {
     engine::Button* card = MenuWidgets::CreateButton(name, parent, MenuWidgets::light, cardSize);
     engine::Transform* row = card->transform();
@@ -102,8 +103,8 @@ CatalogueMenuElement::Parts CatalogueMenuTemplate::BuildCard(const std::string& 
     MenuWidgets::Place(icon->rectTransform(), {0.5f, 1.0f}, {iconSize, iconSize},
                        {0.0f, -20.0f - iconSize / 2.0f});
 
-    engine::Text* itemName = MenuWidgets::CreateText("NameText", row, 38, MenuWidgets::ink,
-                                                     engine::Alignment::MiddleCenter, engine::FontStyle::Bold);
+    engine::Text* itemName = MenuWidgets::CreateText(
+        "NameText", row, 38, MenuWidgets::ink, engine::Alignment::MiddleCenter, engine::FontStyle::Bold);
     itemName->raycastTarget(false);
     MenuWidgets::Place(itemName->rectTransform(), {0.5f, 0.0f}, {cardSize.x - 24.0f, 100.0f}, {0.0f, 120.0f});
 
@@ -125,7 +126,8 @@ CatalogueMenuElement::Parts CatalogueMenuTemplate::BuildCard(const std::string& 
 
 CatalogueMenuTemplate::Filter CatalogueMenuTemplate::BuildFilter(const std::string& name,
                                                                  const std::string& labelKey,
-                                                                 engine::Transform* parent, int index, int count)
+                                                                 engine::Transform* parent, int index,
+                                                                 int count)
 {
     const float gap = 20.0f;
     const float width = (MenuWidgets::referenceWidth - 2.0f * margin - static_cast<float>(count - 1) * gap) /
@@ -147,7 +149,8 @@ CatalogueMenuTemplate::Filter CatalogueMenuTemplate::BuildFilter(const std::stri
     return {button, lit};
 }
 
-engine::InputField* CatalogueMenuTemplate::BuildSearchField(engine::Transform* parent, const std::string& hintKey)
+engine::InputField* CatalogueMenuTemplate::BuildSearchField(engine::Transform* parent,
+                                                            const std::string& hintKey)
 {
     engine::Image* box = MenuWidgets::CreateImage("SearchTextField", parent, MenuWidgets::panel);
     TopSpan(box->rectTransform(), margin, margin, searchTop, 110.0f);
@@ -195,8 +198,8 @@ CatalogueScreen::Parts CatalogueMenuTemplate::BuildScreen(const std::string& nam
         StatusDisplayTemplates::BuildResourcesScreen(page->transform(), {0.5f, 1.0f}, false);
     RectOf(wallet->gameObject())->anchoredPosition({0.0f, -250.0f});
 
-    engine::RectTransform* holder =
-        MenuWidgets::CreateScrollList(page->transform(), "ElementHolder", top, margin, {1.0f, 1.0f, 1.0f, 0.12f});
+    engine::RectTransform* holder = MenuWidgets::CreateScrollList(page->transform(), "ElementHolder", top,
+                                                                  margin, {1.0f, 1.0f, 1.0f, 0.12f});
     auto* grid = holder->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize(cardSize);
     grid->spacing({20.0f, 24.0f});

@@ -30,7 +30,8 @@ public:
     // A card under `parent`, named `name`; the row component is the caller's to add and give the parts.
     static CatalogueMenuElement::Parts BuildCard(const std::string& name, engine::Transform* parent);
     // Builds a row of type T from a card.
-    template <typename T> static engine::GameObject* BuildElement(const std::string& name, engine::Transform* parent)
+    template <typename T>
+    static engine::GameObject* BuildElement(const std::string& name, engine::Transform* parent)
     {
         const CatalogueMenuElement::Parts parts = BuildCard(name, parent);
         engine::GameObject* card = parts.actionButton->gameObject();

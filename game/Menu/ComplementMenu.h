@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "engine/Scene/GameObject.h"
 #include "engine/Scene/Handle.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/InputField.h"
 #include "framework/Menu/Menu.h"
-#include "engine/Scene/GameObject.h"
 #include "game/Data/ComplementType.h"
 #include "game/Menu/CatalogueScreen.h"
 

@@ -5,7 +5,8 @@
 
 struct ComplementData;
 
-// One row of the complements screen; choosing it puts the hat, face or back piece on the pet. Built by BuildComplementMenuElement.
+// One row of the complements screen; choosing it puts the hat, face or back piece on the pet. Built by
+// BuildComplementMenuElement.
 class ComplementMenuElement : public CatalogueMenuElement {
 public:
     // `callback` closes the screen once the complement has been put on.

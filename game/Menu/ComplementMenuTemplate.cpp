@@ -42,9 +42,9 @@ ComplementMenu* BuildComplementMenu(engine::Transform* canvas)
     }};
     std::vector<ComplementMenu::ComplementButton> filters;
     for (std::size_t i = 0; i < layouts.size(); ++i) {
-        const CatalogueMenuTemplate::Filter filter = CatalogueMenuTemplate::BuildFilter(
-            layouts[i].name, layouts[i].labelKey, root->transform(), static_cast<int>(i),
-            static_cast<int>(layouts.size()));
+        const CatalogueMenuTemplate::Filter filter =
+            CatalogueMenuTemplate::BuildFilter(layouts[i].name, layouts[i].labelKey, root->transform(),
+                                               static_cast<int>(i), static_cast<int>(layouts.size()));
         filters.push_back({filter.button, layouts[i].type, filter.activatedImage->gameObject()});
     }
     engine::InputField* search =

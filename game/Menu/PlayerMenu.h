@@ -8,7 +8,8 @@
 
 class PlayerMenuElement;
 
-// The music player's screen: every track, to play or buy. Playing one changes the house's music until the game ends; the choice is not saved. Built by BuildPlayerMenu.
+// The music player's screen: every track, to play or buy. Playing one changes the house's music until the
+// game ends; the choice is not saved. Built by BuildPlayerMenu.
 class PlayerMenu : public Orvalis::Menu<PlayerMenu> {
 public:
     // `callback` runs once the screen has closed after a choice or the close button.

@@ -29,10 +29,12 @@ void PlayerMenuElement::PlayMusic(const MusicData& musicData)
     if (audio == nullptr) {
         return;
     }
-    engine::Result<std::shared_ptr<engine::AudioClip>> clip = engine::AudioClip::Load(musicData.clip + ".ogg");
+    engine::Result<std::shared_ptr<engine::AudioClip>> clip =
+        engine::AudioClip::Load(musicData.clip + ".ogg");
     if (!clip) {
         // The track changes to silence rather than leaving the old one on as if it were the choice.
-        engine::Log::Warning("PlayerMenuElement: the track \"{}\" has no sound: {}", musicData.name, clip.error());
+        engine::Log::Warning("PlayerMenuElement: the track \"{}\" has no sound: {}", musicData.name,
+                             clip.error());
         audio->PlayMusic(nullptr, 1.0f);
         return;
     }

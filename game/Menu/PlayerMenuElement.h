@@ -5,7 +5,8 @@
 
 struct MusicData;
 
-// One row of the music player's screen; choosing it plays the track at once. The choice is not saved. Built by BuildPlayerMenuElement.
+// One row of the music player's screen; choosing it plays the track at once. The choice is not saved. Built
+// by BuildPlayerMenuElement.
 class PlayerMenuElement : public CatalogueMenuElement {
 public:
     // `callback` closes the screen once the track plays.

@@ -12,10 +12,11 @@
 void SlotMenu::Open(Slot* slot, Callback callback)
 {
     const SlotData* record = slot != nullptr ? slot->data() : nullptr;
-    list.Refresh(gameObject(), record != nullptr ? std::optional<std::string>(
-                                                       Orvalis::LocalizationManager::instance()->Translate(
-                                                           "Slot", record->name))
-                                                 : std::nullopt);
+    list.Refresh(gameObject(),
+                 record != nullptr
+                     ? std::optional<std::string>(
+                           Orvalis::LocalizationManager::instance()->Translate("Slot", record->name))
+                     : std::nullopt);
     const std::function<void()> closing = CatalogueScreen::Closing(this, std::move(callback));
     list.ClearRows();
     const DataManager* data = DataManager::instance();

@@ -8,7 +8,8 @@
 class Slot;
 struct FurnitureData;
 
-// One row of a slot's furniture screen; choosing it puts the piece in the slot and saves the room. Built by BuildSlotMenuElement.
+// One row of a slot's furniture screen; choosing it puts the piece in the slot and saves the room. Built by
+// BuildSlotMenuElement.
 class SlotMenuElement : public CatalogueMenuElement {
 public:
     // `callback` closes the screen once the piece stands in the slot.

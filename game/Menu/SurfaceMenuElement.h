@@ -8,7 +8,8 @@
 class Surface;
 struct SurfaceData;
 
-// One row of the coverings screen; choosing it covers both walls of the room, or its floor, and saves the room. Built by BuildSurfaceMenuElement.
+// One row of the coverings screen; choosing it covers both walls of the room, or its floor, and saves the
+// room. Built by BuildSurfaceMenuElement.
 class SurfaceMenuElement : public CatalogueMenuElement {
 public:
     // `callback` closes the screen once the covering is on.

@@ -13,6 +13,7 @@
 #include "framework/Menu/User/UserMenuTemplates.h"
 #include "game/Menu/ClothMenuTemplate.h"
 #include "game/Menu/FridgeMenuTemplate.h"
+#include "game/Menu/RestMenuTemplates.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Minigames/MinigameMenuTemplates.h"
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
@@ -27,6 +28,9 @@ engine::Canvas* HouseMenus::Build()
     StatusDisplayTemplates::BuildGameMenu(menus);
     // The care menus, opened from the house over the pet.
     BuildFridgeMenu(menus);
+    RestMenuTemplates::BuildBedMenu(menus);
+    RestMenuTemplates::BuildSeatMenu(menus);
+    RestMenuTemplates::BuildTvMenu(menus);
     // The round's display lies under the start and result screens, which the message dialog covers.
     MinigameMenuTemplates::BuildMinigameMenu(menus);
     MinigameMenuTemplates::BuildStartMenu(menus);

@@ -13,8 +13,12 @@
 #include "game/House/Slot.h"
 #include "game/Menu/BedMenu.h"
 #include "game/Menu/ClothMenu.h"
+#include "game/Menu/ComplementMenu.h"
 #include "game/Menu/FridgeMenu.h"
+#include "game/Menu/PlayerMenu.h"
 #include "game/Menu/SeatMenu.h"
+#include "game/Menu/SkinMenu.h"
+#include "game/Menu/SlotMenu.h"
 #include "game/Menu/TvMenu.h"
 #include "game/Pet/Character.h"
 #include "game/Pet/CharacterAnimator.h"
@@ -107,6 +111,24 @@ void OpenScreen(Screen screen, Callback closed)
     case Screen::Tv:
         if (TvMenu* television = TvMenu::instance()) {
             television->Open(std::move(closed));
+            return;
+        }
+        break;
+    case Screen::Player:
+        if (PlayerMenu* music = PlayerMenu::instance()) {
+            music->Open(std::move(closed));
+            return;
+        }
+        break;
+    case Screen::Skin:
+        if (SkinMenu* skins = SkinMenu::instance()) {
+            skins->Open(std::move(closed));
+            return;
+        }
+        break;
+    case Screen::Complement:
+        if (ComplementMenu* complements = ComplementMenu::instance()) {
+            complements->Open(std::move(closed));
             return;
         }
         break;
@@ -300,7 +322,10 @@ void SlotActivity::Run(Slot& slot, Callback callback)
 
 void SlotActivity::Edit(Slot& slot, Callback callback)
 {
-    // The furniture screen is still to come to the house: until then the long press only walks the pet.
     engine::Log::Info("SlotActivity: {}: SlotMenu", SlotName(slot));
+    if (SlotMenu* furniture = SlotMenu::instance()) {
+        furniture->Open(&slot, std::move(callback));
+        return;
+    }
     Missing("SlotMenu", callback);
 }

@@ -9,9 +9,9 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
-#include "framework/Menu/MenuWidgets.h"
 #include "game/Data/RoomData.h"
 #include "game/Data/SlotData.h"
+#include "game/Game/HouseMenus.h"
 #include "game/House/CameraController.h"
 #include "game/House/Furniture.h"
 #include "game/House/House.h"
@@ -20,11 +20,7 @@
 #include "game/House/Slot.h"
 #include "game/Management/DataManager.h"
 #include "game/Menu/BedMenu.h"
-#include "game/Menu/ClothMenuTemplate.h"
-#include "game/Menu/FridgeMenuTemplate.h"
-#include "game/Menu/RestMenuTemplates.h"
 #include "game/Menu/SeatMenu.h"
-#include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Menu/TvMenu.h"
 #include "game/Pet/Character.h"
 #include "game/Pet/CharacterAnimator.h"
@@ -52,13 +48,7 @@ protected:
         ASSERT_TRUE((*answer)->success) << (*answer)->error;
         ASSERT_TRUE(StartGame().success);
 
-        engine::Transform* canvas = Orvalis::MenuWidgets::CreateCanvas("MenuCanvas")->transform();
-        StatusDisplayTemplates::BuildGameMenu(canvas);
-        BuildFridgeMenu(canvas);
-        BuildClothMenu(canvas);
-        RestMenuTemplates::BuildBedMenu(canvas);
-        RestMenuTemplates::BuildSeatMenu(canvas);
-        RestMenuTemplates::BuildTvMenu(canvas);
+        HouseMenus::Build();
 
         house = HouseTemplate::Build();
         bool built = false;

@@ -50,20 +50,6 @@ using Callback = GameSceneController::Callback;
 // ---- Screens of the house that are not in the game yet: each step logs and goes on as the screen
 // would when it has nothing to show, so the flows around them run to their end.
 
-void InteractWithSlot(Room&, Slot& slot, Callback done)
-{
-    engine::Log::Info("GameSceneController: the activity of {} is not in the game yet",
-                      slot.gameObject()->name());
-    done();
-}
-
-void EditSlot(Room&, Slot& slot, Callback done)
-{
-    engine::Log::Info("GameSceneController: the furniture screen of {} is not in the game yet",
-                      slot.gameObject()->name());
-    done();
-}
-
 void OpenSupermarket()
 {
     engine::Log::Info("GameSceneController: the supermarket is not in the game yet");
@@ -334,7 +320,7 @@ void GameSceneController::OnTap()
         if (Slot* slot = room != nullptr ? SlotOf(hit, *room) : nullptr) {
             Busy();
             engine::Handle<GameSceneController> self(this);
-            InteractWithSlot(*room, *slot, [self] {
+            room->SetSlot(slot, SlotInteractionType::Interact, [self] {
                 if (GameSceneController* controller = self.get()) {
                     controller->Done();
                 }
@@ -389,7 +375,7 @@ void GameSceneController::OnPress()
     };
     if (slot != nullptr) {
         Busy();
-        EditSlot(*room, *slot, done);
+        room->SetSlot(slot, SlotInteractionType::Edit, done);
     } else if (surface != nullptr) {
         Busy();
         surface->Interact(done);

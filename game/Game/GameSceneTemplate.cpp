@@ -11,7 +11,11 @@
 #include "game/Game/GameSceneController.h"
 #include "game/House/CameraController.h"
 #include "game/House/HouseTemplate.h"
+#include "game/House/Surface.h"
 #include "game/Map/MapTemplate.h"
+#include "game/Menu/RestMenuTemplates.h"
+#include "game/Menu/SurfaceMenu.h"
+#include "game/Menu/TvMenu.h"
 #include "game/Pet/CharacterStateScreen.h"
 #include "game/Pet/CharacterTemplate.h"
 #include "game/Pet/PetModelTemplate.h"
@@ -36,6 +40,14 @@ std::shared_ptr<engine::AudioClip> HouseClip(const std::string& name)
 
 GameSceneController* GameSceneTemplate::Build()
 {
+    // A long press on a wall or a floor opens its coverings; the menu calls back once it has closed.
+    Surface::openMenu = [](Surface& surface, Surface::Callback callback) {
+        if (SurfaceMenu* coverings = SurfaceMenu::instance()) {
+            coverings->Open(&surface, std::move(callback));
+        } else if (callback) {
+            callback();
+        }
+    };
     engine::GameObject* object = engine::GameObject::Create("GameSceneController");
     auto* controller = object->AddComponent<GameSceneController>();
     controller->music(HouseClip("music"));
@@ -53,6 +65,11 @@ GameSceneController* GameSceneTemplate::Build()
     if (auto* bubble = pet->GetComponentInChildren<CharacterStateScreen>();
         bubble != nullptr && camera != nullptr) {
         bubble->cameraTransform(camera->transform());
+        bubble->isTelevisionOpen([] {
+            const TvMenu* television = TvMenu::instance();
+            return television != nullptr && television->isOpen();
+        });
     }
+    RestMenuTemplates::BuildTvMenuState(pet->transform(), camera != nullptr ? camera->transform() : nullptr);
     return controller;
 }

@@ -16,6 +16,7 @@
 #include "engine/UI/EventSystem.h"
 #include "framework/Menu/LoadingMenu.h"
 #include "game/Data/RoomData.h"
+#include "game/Data/SlotData.h"
 #include "game/Game/GameSceneTemplate.h"
 #include "game/Game/HouseMenus.h"
 #include "game/House/CameraController.h"
@@ -30,6 +31,8 @@
 #include "game/Map/MapTemplate.h"
 #include "game/Map/Place.h"
 #include "game/Menu/GameMenu.h"
+#include "game/Menu/SlotMenu.h"
+#include "game/Menu/SurfaceMenu.h"
 #include "game/Minigames/MinigameManager.h"
 #include "game/Minigames/MinigameScenes.h"
 #include "game/Minigames/MinigameStartMenu.h"
@@ -120,6 +123,21 @@ protected:
         }
         engine::Input::InjectTouch(0, engine::TouchPhase::Ended, at);
         engine::Application::StepFrame(frame);
+    }
+
+    static Slot* SlotOf(const Room& room, SlotType type)
+    {
+        for (Slot* slot : room.slots()) {
+            if (slot->data() != nullptr && slot->data()->type == type) {
+                return slot;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool Interactable(Orvalis::MenuBase* menu)
+    {
+        return menu != nullptr && menu->isOpen() && menu->canvasGroup()->interactable();
     }
 
     static Place* PlaceOf(Minigame minigame)
@@ -279,26 +297,38 @@ TEST_F(GameSceneControllerTest, ALongPressEditsTheSlotBeforeTheWallAndTheWallAlo
 {
     SetupScene();
     Room* room = House::instance()->currentRoom();
-    Slot* slot = room->slots().front();
+    Slot* slot = SlotOf(*room, SlotType::Stairs);
+    ASSERT_NE(slot, nullptr);
     Touch(slot->transform()->position() + engine::Vector3(0, 0.5f, 0), 1.0f);
-    EXPECT_TRUE(log.Contains("the furniture screen of"));
-    EXPECT_FALSE(log.Contains("Surface interacted"));
-    EXPECT_TRUE(Idle()) << "the edit's callback frees the scene";
+    EXPECT_FALSE(Idle());
+    ASSERT_TRUE(StepUntil([] { return Interactable(SlotMenu::instance()); }, 10.0f));
+    EXPECT_FALSE(SurfaceMenu::instance()->isOpen()) << "the piece in front of the wall wins";
+    SlotMenu::instance()->screen().closeButton()->onClick().Invoke();
+    ASSERT_TRUE(StepUntil([this] { return Idle(); })) << "the furniture screen's close frees the scene";
 
-    // High on the wall behind, where no piece stands.
-    Surface* wall = room->leftWall();
-    Touch(wall->transform()->position() + engine::Vector3(0, 4.2f, -0.5f), 1.0f);
-    EXPECT_TRUE(log.Contains("Surface interacted"));
-    EXPECT_TRUE(Idle());
+    // High on the wall, above every piece.
+    Touch(room->leftWall()->transform()->position() + engine::Vector3(0, 4.2f, -0.5f), 1.0f);
+    EXPECT_FALSE(Idle());
+    ASSERT_TRUE(StepUntil([] { return Interactable(SurfaceMenu::instance()); }));
+    EXPECT_FALSE(SlotMenu::instance()->isOpen());
+    SurfaceMenu::instance()->screen().closeButton()->onClick().Invoke();
+    EXPECT_TRUE(StepUntil([this] { return Idle(); }));
 }
 
-TEST_F(GameSceneControllerTest, ATapOnASlotOfTheRoomOnShowRunsItsActivityAndFreesTheScene)
+TEST_F(GameSceneControllerTest, ATapOnASlotOfTheRoomOnShowWalksThePetThereAndFreesTheScene)
 {
     SetupScene();
-    Slot* slot = House::instance()->currentRoom()->slots().front();
+    // The stairs have no activity: the walk there and the camera's way back are the whole flow.
+    Slot* slot = SlotOf(*House::instance()->currentRoom(), SlotType::Stairs);
+    ASSERT_NE(slot, nullptr);
     Touch(slot->transform()->position() + engine::Vector3(0, 0.5f, 0));
-    EXPECT_TRUE(log.Contains("the activity of"));
-    EXPECT_TRUE(StepUntil([this] { return Idle(); }));
+    EXPECT_FALSE(Idle());
+    EXPECT_TRUE(controller->TutorialDrag({1, 0}) == false) << "no room change during the walk";
+    ASSERT_TRUE(StepUntil([this] { return Idle(); }));
+    const engine::Vector3 pet = Character::instance()->transform()->position();
+    const engine::Vector3 point = slot->walkingPoint()->position();
+    EXPECT_LT(std::hypot(pet.x - point.x, pet.z - point.z), 0.6f);
+    EXPECT_EQ(Shown(), RoomType::Home);
 }
 
 } // namespace

@@ -16,8 +16,10 @@ engine::Subscription FridgePreview::OpenAfterStartup()
         GameMenu* display = GameMenu::instance();
         FridgeMenu* fridge = FridgeMenu::instance();
         // The status display opens when the house is ready to play; its input comes with the fade's end.
+        // The question that ends the set-up comes right after it and is answered first.
+        const Orvalis::MessageMenu* question = Orvalis::MessageMenu::instance();
         if (display == nullptr || fridge == nullptr || !display->isOpen() ||
-            !display->canvasGroup()->interactable()) {
+            !display->canvasGroup()->interactable() || (question != nullptr && question->isOpen())) {
             return;
         }
         opened = true;

@@ -125,6 +125,12 @@ void GameMenu::Open(Callback callback)
         }
     }
     Menu::Open(std::move(callback));
+    // Opening brings a menu to the front, but the status display lies under every screen and dialog
+    // over the house, whichever opened first: it reopens after the city map and after the house's
+    // set-up, when another screen may already be up.
+    if (engine::RectTransform* own = rectTransform()) {
+        own->SetAsFirstSibling();
+    }
 }
 
 void GameMenu::Close(Callback callback)

@@ -186,8 +186,9 @@ TEST_F(CatalogueScreensTest, SlotScreenListsThatSlotsPiecesAndABoughtOneStandsTh
     ASSERT_TRUE(stored);
     const RoomGameData* home = RecordOf(*stored, "room_home");
     ASSERT_NE(home, nullptr);
-    const auto entry = std::find_if(home->slots.begin(), home->slots.end(),
-                                    [](const SlotGameData& slot) { return slot.name == "slot_home_decoration"; });
+    const auto entry = std::find_if(home->slots.begin(), home->slots.end(), [](const SlotGameData& slot) {
+        return slot.name == "slot_home_decoration";
+    });
     ASSERT_NE(entry, home->slots.end());
     EXPECT_EQ(entry->furniture, "furniture_decoration_lamp");
     EXPECT_TRUE(std::any_of(stored->purchases.begin(), stored->purchases.end(),

@@ -102,7 +102,8 @@ void Open(const std::string& what)
         if (Surface* surface = SurfaceNamed(std::string_view(what).substr(surfacePrefix.size()))) {
             surface->Interact({});
         } else {
-            engine::Log::Error("MenuPreview: the house has no surface \"{}\"", what.substr(surfacePrefix.size()));
+            engine::Log::Error("MenuPreview: the house has no surface \"{}\"",
+                               what.substr(surfacePrefix.size()));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "framework/Menu/MessageMenu.h"
+#include "game/ApplicationInitializer.h"
 #include "game/Data/RoomData.h"
 #include "game/Data/SlotData.h"
 #include "game/House/House.h"
@@ -27,15 +28,16 @@ namespace {
 constexpr std::string_view slotPrefix = "slot:";
 constexpr std::string_view surfacePrefix = "surface:";
 
-// The status display opens when the house is ready; its input comes with the end of its fade. A
-// dialog over it (the tour's offer) must have been answered first, or what opens would start the
-// tour's step for it before the player has said whether they want the tour.
+// The house is ready once its set-up has shown the living room, with the status display's input on
+// (the end of its fade). The dialog the set-up ends with (the tour's offer) must have been answered
+// first, or what opens would start the tour's step for it before the player has said whether they
+// want the tour.
 bool HouseReady()
 {
     GameMenu* display = GameMenu::instance();
     Orvalis::MessageMenu* dialog = Orvalis::MessageMenu::instance();
-    return display != nullptr && display->isOpen() && display->canvasGroup()->interactable() &&
-           (dialog == nullptr || !dialog->isOpen());
+    return ApplicationInitializer::houseShown() && display != nullptr && display->isOpen() &&
+           display->canvasGroup()->interactable() && (dialog == nullptr || !dialog->isOpen());
 }
 
 const std::map<std::string, std::function<void()>, std::less<>>& Screens()

@@ -11,8 +11,12 @@
 #include "framework/Menu/NotificationMenuTemplate.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
+#include "game/Menu/CatalogueMenuTemplate.h"
 #include "game/Menu/ClothMenuTemplate.h"
+#include "game/Menu/ComplementMenuTemplate.h"
 #include "game/Menu/FridgeMenuTemplate.h"
+#include "game/Menu/GiftMenuTemplate.h"
+#include "game/Menu/RestMenuTemplates.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Minigames/MinigameMenuTemplates.h"
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
@@ -27,13 +31,25 @@ engine::Canvas* HouseMenus::Build()
     StatusDisplayTemplates::BuildGameMenu(menus);
     // The care menus, opened from the house over the pet.
     BuildFridgeMenu(menus);
+    RestMenuTemplates::BuildBedMenu(menus);
+    RestMenuTemplates::BuildSeatMenu(menus);
+    RestMenuTemplates::BuildTvMenu(menus);
     // The round's display lies under the start and result screens, which the message dialog covers.
     MinigameMenuTemplates::BuildMinigameMenu(menus);
     MinigameMenuTemplates::BuildStartMenu(menus);
     MinigameMenuTemplates::BuildResultMenu(menus);
     Orvalis::BuildUserMenus(menus);
     Orvalis::BuildAchievementMenu(menus);
+    // The catalogue screens, opened by the house's furniture, walls and floors.
     BuildClothMenu(menus);
+    BuildComplementMenu(menus);
+    BuildSkinMenu(menus);
+    BuildPlayerMenu(menus);
+    BuildSlotMenu(menus);
+    BuildSurfaceMenu(menus);
+    // The gift box over the house; the reveal over the box.
+    BuildGiftMenu(menus);
+    BuildGiftRewardMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     StatusDisplayTemplates::BuildWhiteScreen(menus);
     StatusDisplayTemplates::BuildLoadingMenu(menus);

@@ -2,6 +2,8 @@
 #include "game/Game/HouseScene.h"
 #include "game/House/CameraController.h"
 #include "game/House/HouseTemplate.h"
+#include "game/Menu/RestMenuTemplates.h"
+#include "game/Menu/TvMenu.h"
 #include "game/Pet/CharacterStateScreen.h"
 #include "game/Pet/CharacterTemplate.h"
 #include "game/Pet/PetModelTemplate.h"
@@ -22,9 +24,11 @@
 #include "game/Game/HouseMenus.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
+#include "game/House/Surface.h"
 #include "game/Management/AchievementReward.h"
 #include "game/Management/EventManager.h"
 #include "game/Management/InputManager.h"
+#include "game/Menu/SurfaceMenu.h"
 #include "game/Minigames/MinigameManager.h"
 #include "game/Tutorial/TutorialAsset.h"
 #include "game/Tutorial/TutorialManager.h"
@@ -85,7 +89,12 @@ void BuildHouseWithPet()
     if (auto* bubble = pet->GetComponentInChildren<CharacterStateScreen>();
         bubble != nullptr && camera != nullptr) {
         bubble->cameraTransform(camera->transform());
+        bubble->isTelevisionOpen([] {
+            const TvMenu* television = TvMenu::instance();
+            return television != nullptr && television->isOpen();
+        });
     }
+    RestMenuTemplates::BuildTvMenuState(pet->transform(), camera != nullptr ? camera->transform() : nullptr);
 }
 
 } // namespace
@@ -95,6 +104,14 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     (void)scene; // objects made while the builder runs go into the scene being built
 
     HouseMenus::Build();
+    // A long press on a wall or a floor opens its coverings; the menu calls back once it has closed.
+    Surface::openMenu = [](Surface& surface, Surface::Callback callback) {
+        if (SurfaceMenu* coverings = SurfaceMenu::instance()) {
+            coverings->Open(&surface, std::move(callback));
+        } else if (callback) {
+            callback();
+        }
+    };
     BuildHouseWithPet();
 
     std::vector<engine::Handle<Orvalis::InitializableObject>> initializables;

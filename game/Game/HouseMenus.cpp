@@ -15,6 +15,7 @@
 #include "game/Menu/ClothMenuTemplate.h"
 #include "game/Menu/ComplementMenuTemplate.h"
 #include "game/Menu/FridgeMenuTemplate.h"
+#include "game/Menu/RestMenuTemplates.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Minigames/MinigameMenuTemplates.h"
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
@@ -29,6 +30,9 @@ engine::Canvas* HouseMenus::Build()
     StatusDisplayTemplates::BuildGameMenu(menus);
     // The care menus, opened from the house over the pet.
     BuildFridgeMenu(menus);
+    RestMenuTemplates::BuildBedMenu(menus);
+    RestMenuTemplates::BuildSeatMenu(menus);
+    RestMenuTemplates::BuildTvMenu(menus);
     // The round's display lies under the start and result screens, which the message dialog covers.
     MinigameMenuTemplates::BuildMinigameMenu(menus);
     MinigameMenuTemplates::BuildStartMenu(menus);

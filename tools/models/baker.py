@@ -72,7 +72,7 @@ def layer_cake(sponge, cream, icing, topping):
         cylinder(CAKE_RADIUS, 0.32, 0.50, sponge, "Sponge_High", segments=1),
         cylinder(CAKE_RADIUS * 1.03, 0.12, 0.80, icing, "Icing", bevel=0.45),
     ]
-    parts += drips(6, CAKE_RADIUS * 1.0, 0.84, icing, "Drip", seed=len(topping))
+    parts += drips(5, CAKE_RADIUS * 1.0, 0.84, icing, "Drip", seed=len(topping))
     parts += topping
     return parts
 

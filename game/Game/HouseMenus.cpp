@@ -15,6 +15,7 @@
 #include "game/Menu/ClothMenuTemplate.h"
 #include "game/Menu/ComplementMenuTemplate.h"
 #include "game/Menu/FridgeMenuTemplate.h"
+#include "game/Menu/GiftMenuTemplate.h"
 #include "game/Menu/RestMenuTemplates.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Minigames/MinigameMenuTemplates.h"
@@ -46,6 +47,9 @@ engine::Canvas* HouseMenus::Build()
     BuildPlayerMenu(menus);
     BuildSlotMenu(menus);
     BuildSurfaceMenu(menus);
+    // The gift box over the house; the reveal over the box.
+    BuildGiftMenu(menus);
+    BuildGiftRewardMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     StatusDisplayTemplates::BuildWhiteScreen(menus);
     StatusDisplayTemplates::BuildLoadingMenu(menus);

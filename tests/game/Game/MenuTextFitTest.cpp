@@ -52,6 +52,8 @@
 #include "game/Menu/ComplementMenu.h"
 #include "game/Menu/FridgeMenu.h"
 #include "game/Menu/GameMenu.h"
+#include "game/Menu/GiftMenu.h"
+#include "game/Menu/GiftRewardMenu.h"
 #include "game/Menu/PlayerMenu.h"
 #include "game/Menu/SeatMenu.h"
 #include "game/Menu/SkinMenu.h"
@@ -184,6 +186,8 @@ std::vector<Screen> Screens()
         // With no house here, the slot and covering screens open empty: their texts are the title's.
         {"SlotMenu", {{"", [] { SlotMenu::instance()->Open(nullptr, {}); }}}},
         {"SurfaceMenu", {{"", [] { SurfaceMenu::instance()->Open(nullptr, {}); }}}},
+        {"GiftMenu", {{"", Opens<GiftMenu>()}}},
+        {"GiftRewardMenu", {{"coins", [] { GiftRewardMenu::instance()->RewardCoins(49); }}}},
         {"WhiteScreen", {{"", Opens<WhiteScreen>()}}},
         {"LoadingMenu", {{"", [] { Orvalis::Menu<Orvalis::LoadingMenu>::instance()->Open(); }}}},
         {"SettingsMenu", {{"", Opens<Orvalis::SettingsMenu>()}}},

@@ -6,7 +6,9 @@
 
 #include "base/LogCapture.h"
 #include "engine/App/Application.h"
+#include "engine/Data/AssetCatalogue.h"
 #include "engine/Input/Input.h"
+#include "engine/Platform/LocalClock.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Render/Camera.h"
 #include "engine/Scene/GameObject.h"
@@ -15,6 +17,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/EventSystem.h"
 #include "framework/Menu/LoadingMenu.h"
+#include "game/Data/EventAsset.h"
 #include "game/Data/RoomData.h"
 #include "game/Data/SlotData.h"
 #include "game/Game/GameSceneTemplate.h"
@@ -26,6 +29,7 @@
 #include "game/House/Slot.h"
 #include "game/House/Surface.h"
 #include "game/Management/DataManager.h"
+#include "game/Management/EventManager.h"
 #include "game/Management/InputManager.h"
 #include "game/Map/Map.h"
 #include "game/Map/MapTemplate.h"
@@ -329,6 +333,50 @@ TEST_F(GameSceneControllerTest, ATapOnASlotOfTheRoomOnShowWalksThePetThereAndFre
     const engine::Vector3 point = slot->walkingPoint()->position();
     EXPECT_LT(std::hypot(pet.x - point.x, pet.z - point.z), 0.6f);
     EXPECT_EQ(Shown(), RoomType::Home);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<EventAsset> ShippedEvents()
+{
+    std::vector<EventAsset> events;
+    engine::Result<std::vector<engine::Asset>> assets =
+        engine::AssetCatalogue::Default().LoadNow("EventAsset");
+    for (const engine::Asset& asset : assets ? assets.value() : std::vector<engine::Asset>{}) {
+        events.push_back(EventAsset::Read(asset));
+    }
+    return events;
+}
+
+TEST(EventObject, ShowsEachCityDecorationOnlyDuringItsEvent)
+{
+    struct Case {
+        engine::DateTime now;
+        bool pumpkins;
+        bool fir;
+    };
+    const Case cases[] = {
+        {{2026, 10, 31, 12, 0, 0}, true, false},
+        {{2026, 12, 24, 12, 0, 0}, false, true},
+        {{2026, 6, 15, 12, 0, 0}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.now.month) + "/" + std::to_string(c.now.day));
+        engine::Application::Reset();
+        engine::LocalClock::SetSource([now = c.now] { return now; });
+        engine::GameObject::Create("EventManager")
+            ->AddComponent<EventManager>()
+            ->eventAssets(ShippedEvents());
+        Map* map = MapTemplate::Build();
+        map->city()->SetActive(true);
+        engine::Application::StepFrame(frame);
+        EXPECT_EQ(map->city()->transform()->Find("Pumpkins")->gameObject()->activeSelf(), c.pumpkins);
+        EXPECT_EQ(map->city()->transform()->Find("ChristmasTree")->gameObject()->activeSelf(), c.fir);
+    }
+    engine::LocalClock::SetSource(nullptr);
+    engine::Application::Reset();
 }
 
 } // namespace

@@ -103,7 +103,10 @@ void BedMenu::Exit()
 {
     // The flag stays 1; the save asked here (energy slept in, anything still in its cooldown) is written
     // by the game's quit before the process ends.
-    engine::Log::Info("BedMenu: quitting with the pet asleep");
+    if (GameManager::instance()->hasGameData()) {
+        engine::Log::Info("BedMenu: quitting with the pet asleep, energy {}",
+                          GameManager::instance()->energy());
+    }
     GameManager::instance()->Save();
     Orvalis::ApplicationManager::instance()->Exit();
 }

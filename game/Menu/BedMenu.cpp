@@ -41,6 +41,9 @@ void BedMenu::Show(Callback callback)
         bar->UpdateState();
     }
     CheckAchievements();
+    if (GameManager::instance()->hasGameData()) {
+        engine::Log::Info("BedMenu: in bed, energy {}", GameManager::instance()->energy());
+    }
     engine::Handle<BedMenu> self(this);
     CareMenuFrame::HideStatusDisplay([self, callback = std::move(callback)]() mutable {
         BedMenu* menu = self.get();
@@ -60,6 +63,9 @@ void BedMenu::Close(Callback callback)
     }
     closing = true;
     TimeManager::instance()->SetSleeping(false);
+    if (GameManager::instance()->hasGameData()) {
+        engine::Log::Info("BedMenu: up again, energy {}", GameManager::instance()->energy());
+    }
     // The energy slept in is the player's: kept even if the game ends before the next minute's save.
     GameManager::instance()->Save();
     engine::Handle<BedMenu> self(this);

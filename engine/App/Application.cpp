@@ -22,10 +22,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t PhaseCount = static_cast<std::size_t>(FramePhase::Render) + 1;
-// A long stall (a debugger, a slow load, a busy machine) must not replay seconds of fixed steps in one
-// frame, nor stretch a touch lifted in the frame after it came down past a quarter of a second, where
-// a tap becomes a long press: no frame counts for more than a fifth of a second.
-constexpr float MaximumDeltaTime = 0.2f;
+// A long stall (a debugger, a slow load) must not replay seconds of fixed steps in one frame.
+constexpr float MaximumDeltaTime = 1.0f / 3.0f;
 
 std::array<Event<>, PhaseCount>& PhaseHooks()
 {

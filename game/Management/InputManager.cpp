@@ -54,6 +54,7 @@ void InputManager::InputTouch(ActionPhase phase)
     if (phase == ActionPhase::Performed) {
         deltaDragOrigin = position;
         timeDragOrigin = engine::Time::time();
+        frameDragOrigin = engine::Time::frameCount();
         touchDown = true;
         return;
     }
@@ -63,8 +64,13 @@ void InputManager::InputTouch(ActionPhase phase)
         return;
     }
     touchDown = false;
-    const Gesture gesture =
+    Gesture gesture =
         GestureClassifier::Classify(deltaDragOrigin, timeDragOrigin, position, engine::Time::time());
+    // Lifted in the frame after it came down, a touch is a tap however long that one frame took: only a
+    // stalled frame (a busy machine) stretches it past the long-press time.
+    if (gesture.kind == GestureKind::Press && engine::Time::frameCount() - frameDragOrigin <= 1) {
+        gesture.kind = GestureKind::Tap;
+    }
     switch (gesture.kind) {
     case GestureKind::Swipe:
         OnDeltaDragRaw.Raise(gesture.direction);

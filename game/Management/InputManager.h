@@ -6,6 +6,8 @@
 #include "framework/Base/Singleton.h"
 #include "game/Management/GestureClassifier.h"
 
+#include <cstdint>
+
 // The one source of touch gestures for the house scene and the minigames beside it. It follows the
 // primary touch from the moment the finger comes down to its lift and then raises exactly one of a
 // swipe, a tap or a long press as a static event; it also forwards the pointer delta and the joystick,
@@ -51,4 +53,5 @@ private:
     bool deltaReported = false;
     engine::Vector2 deltaDragOrigin{0.0f, 0.0f};
     float timeDragOrigin = 0.0f;
+    std::int64_t frameDragOrigin = 0;
 };

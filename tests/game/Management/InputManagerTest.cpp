@@ -86,6 +86,22 @@ TEST_F(InputManagerTest, ClassifiesEachTouchAtItsLift)
     }
 }
 
+TEST_F(InputManagerTest, ATouchLiftedInTheNextFrameIsATapHoweverLongThatFrameTook)
+{
+    // A stalled frame (a busy machine) must not turn a quick tap into a long press.
+    Step(TouchPhase::Began, {100, 100});
+    Input::InjectTouch(0, TouchPhase::Ended, {100, 100});
+    engine::Application::StepFrame(0.3f);
+    EXPECT_EQ(events, std::vector<std::string>{"Tap"});
+
+    events.clear();
+    Step(TouchPhase::Began, {100, 100});
+    Step(TouchPhase::Stationary, {100, 100});
+    Input::InjectTouch(0, TouchPhase::Ended, {100, 100});
+    engine::Application::StepFrame(0.3f);
+    EXPECT_EQ(events, std::vector<std::string>{"Press"}) << "held over two frames, the time decides";
+}
+
 TEST_F(InputManagerTest, LiftWithoutARecordedPressIsIgnored)
 {
     manager->InputTouch(InputManager::ActionPhase::Canceled);

@@ -31,6 +31,10 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv)
                  "open the settings dialog as soon as the settings are loaded");
     app.add_flag("--show-account", options.showAccount, "open the account screen once start-up has finished");
     app.add_flag("--show-fridge", options.showFridge, "open the fridge once the house is ready to play");
+    app.add_flag("--show-supermarket", options.showSupermarket,
+                 "open the supermarket once the house is ready to play");
+    app.add_flag("--store-opens-wardrobe", options.storeOpensWardrobe,
+                 "the store button and the wallet open the clothes catalogue instead of the coin store");
     app.add_option("--show-advert", options.showAdvert,
                    "once start-up has finished, ask for a rewarded video or an interstitial")
         ->type_name("KIND")

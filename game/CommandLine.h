@@ -15,6 +15,10 @@ struct CommandLine {
     bool showSettings = false;
     bool showAccount = false;
     bool showFridge = false;
+    bool showSupermarket = false;
+    // The store button and the wallet open the clothes catalogue instead of the coin store, so the
+    // wardrobe can be played before the bedroom's closet leads there.
+    bool storeOpensWardrobe = false;
     // "rewarded" or "interstitial" asks for that advert once start-up has finished; empty asks none.
     std::string showAdvert;
     // A minigame's name ("Highway") opens a round of it on the minigame host once start-up has

@@ -19,7 +19,10 @@
 #include "game/Game/AccountPreview.h"
 #include "game/Game/FridgePreview.h"
 #include "game/Game/HouseScene.h"
+#include "game/Game/MenuPreview.h"
 #include "game/Game/SettingsPreview.h"
+#include "game/Menu/ShopMenus.h"
+#include "game/Menu/SupermarketMenu.h"
 #include "game/Minigames/MinigamePreview.h"
 #include "game/Minigames/MinigameScenes.h"
 
@@ -63,6 +66,9 @@ int main(int argc, char** argv)
         options.showAccount ? AccountPreview::OpenAfterStartup() : engine::Subscription{};
     engine::Subscription fridgePreview =
         options.showFridge ? FridgePreview::OpenAfterStartup() : engine::Subscription{};
+    engine::Subscription supermarketPreview =
+        options.showSupermarket ? MenuPreview::OpenAfterStartup<SupermarketMenu>() : engine::Subscription{};
+    ShopMenus::storeOpensWardrobe(options.storeOpensWardrobe);
     engine::Subscription advertPreview = options.showAdvert.empty()
                                              ? engine::Subscription{}
                                              : AdvertPreview::ShowAfterStartup(options.showAdvert);

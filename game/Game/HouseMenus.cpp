@@ -14,6 +14,8 @@
 #include "game/Menu/ClothMenuTemplate.h"
 #include "game/Menu/FridgeMenuTemplate.h"
 #include "game/Menu/StatusDisplayTemplates.h"
+#include "game/Menu/StoreMenuTemplate.h"
+#include "game/Menu/SupermarketMenuTemplate.h"
 #include "game/Minigames/MinigameMenuTemplates.h"
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
 #include "game/Tutorial/TutorialMenu.h"
@@ -34,6 +36,9 @@ engine::Canvas* HouseMenus::Build()
     Orvalis::BuildUserMenus(menus);
     Orvalis::BuildAchievementMenu(menus);
     BuildClothMenu(menus);
+    // The shops: the coin store opens from the wallet of any screen, the supermarket's among them.
+    BuildSupermarketMenu(menus);
+    BuildStoreMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     StatusDisplayTemplates::BuildWhiteScreen(menus);
     StatusDisplayTemplates::BuildLoadingMenu(menus);

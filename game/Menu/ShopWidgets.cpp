@@ -39,22 +39,6 @@ engine::Text* ShopWidgets::Title(engine::Transform* root)
     return title;
 }
 
-engine::Button* ShopWidgets::CloseButton(engine::Transform* root)
-{
-    engine::Button* close =
-        MenuWidgets::CreateButton("CloseButton", root, MenuWidgets::accent, {130.0f, 130.0f});
-    MenuWidgets::Place(close->gameObject()->GetComponent<engine::RectTransform>(), {1.0f, 1.0f},
-                       {130.0f, 130.0f}, {-margin - 65.0f, -60.0f - 65.0f});
-    if (engine::Text* unused = close->gameObject()->GetComponentInChildren<engine::Text>()) {
-        unused->gameObject()->SetActive(false);
-    }
-    engine::Image* cross = MenuWidgets::CreateImage("Cross", close->transform(), MenuWidgets::light);
-    cross->sprite("Icons/Achievement/close");
-    cross->raycastTarget(false);
-    MenuWidgets::Stretch(cross->rectTransform(), 30.0f);
-    return close;
-}
-
 engine::Button* ShopWidgets::Card(const std::string& name, engine::Transform* parent, engine::Vector2 size)
 {
     engine::Button* card = MenuWidgets::CreateButton(name, parent, MenuWidgets::light, size);

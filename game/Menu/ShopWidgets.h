@@ -25,8 +25,6 @@ public:
                                           const std::string& sprite, engine::Text** amount);
     // The screen's title along its top edge.
     static engine::Text* Title(engine::Transform* root);
-    // The orange square with a white cross in the top-right corner.
-    static engine::Button* CloseButton(engine::Transform* root);
     // A card-like button: its own label is hidden, the caller lays out its contents.
     static engine::Button* Card(const std::string& name, engine::Transform* parent, engine::Vector2 size);
     // Anchored by its top edge to the parent's top, spanning its width between insets.

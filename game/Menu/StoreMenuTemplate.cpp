@@ -99,7 +99,7 @@ StoreMenu* BuildStoreMenu(engine::Transform* canvas)
     engine::Text* title = ShopWidgets::Title(root->transform());
     title->gameObject()->AddComponent<Orvalis::LocalizedText>()->entry("Menu", "menu_store");
     title->color(MenuWidgets::ink);
-    engine::Button* close = ShopWidgets::CloseButton(root->transform());
+    engine::Button* close = MenuWidgets::CreateCloseButton(root->transform(), 60.0f);
     if (auto* face = close->gameObject()->GetComponent<engine::Image>()) {
         face->color(MenuWidgets::ink);
     }

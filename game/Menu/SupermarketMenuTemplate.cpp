@@ -3,13 +3,10 @@
 
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/ContentSizeFitter.h"
 #include "engine/UI/GridLayoutGroup.h"
 #include "engine/UI/HorizontalLayoutGroup.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
-#include "engine/UI/ScrollRect.h"
 #include "engine/UI/Text.h"
 #include "framework/Menu/LocalizedText.h"
 #include "framework/Menu/MenuWidgets.h"
@@ -97,36 +94,19 @@ SupermarketMenu* BuildSupermarketMenu(engine::Transform* canvas)
     MenuWidgets::Stretch(
         MenuWidgets::CreateImage("Background", root->transform(), MenuWidgets::background)->rectTransform());
     engine::Text* title = ShopWidgets::Title(root->transform());
-    engine::Button* close = ShopWidgets::CloseButton(root->transform());
+    engine::Button* close = MenuWidgets::CreateCloseButton(root->transform(), 60.0f);
     ResourcesScreen* wallet =
         StatusDisplayTemplates::BuildResourcesScreen(root->transform(), {0.5f, 1.0f}, false);
     RectOf(wallet->gameObject())->anchoredPosition({0.0f, -250.0f});
 
-    engine::GameObject* viewport = MenuWidgets::CreateRect("Viewport", root->transform());
-    engine::RectTransform* viewRect = RectOf(viewport);
-    viewRect->anchorMin({0.0f, 0.0f});
-    viewRect->anchorMax({1.0f, 1.0f});
-    viewRect->pivot({0.5f, 1.0f});
-    viewRect->offsetMin({ShopWidgets::margin, ShopWidgets::margin});
-    viewRect->offsetMax({-ShopWidgets::margin, -listTop});
-    viewport->AddComponent<engine::RectMask>();
-    MenuWidgets::Stretch(
-        MenuWidgets::CreateImage("ViewportBackground", viewport->transform(), {1.0f, 1.0f, 1.0f, 0.12f})
-            ->rectTransform());
-
-    engine::GameObject* holder = MenuWidgets::CreateRect("ElementHolder", viewport->transform());
-    engine::RectTransform* holderRect = RectOf(holder);
-    ShopWidgets::TopSpan(holderRect, 0.0f, 0.0f, 0.0f, 0.0f);
-    auto* grid = holder->AddComponent<engine::GridLayoutGroup>();
+    engine::RectTransform* holderRect = MenuWidgets::CreateScrollList(
+        root->transform(), "ElementHolder", listTop, ShopWidgets::margin, {1.0f, 1.0f, 1.0f, 0.12f});
+    auto* grid = holderRect->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize(cardSize);
     grid->spacing({20.0f, 24.0f});
     grid->constraint(engine::GridConstraint::FixedColumnCount);
     grid->constraintCount(3);
     grid->padding({20.0f, 20.0f, 24.0f, 24.0f});
-    holder->AddComponent<engine::ContentSizeFitter>()->verticalFit(engine::FitMode::PreferredSize);
-    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
-    scroll->content(holderRect);
-    scroll->vertical(true);
 
     auto* menu = root->AddComponent<SupermarketMenu>();
     menu->parts({title, wallet, holderRect,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/App/Application.h"
+#include "engine/Platform/DateTime.h"
 
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ struct CommandLine {
     // finished, with no minigame scene yet: empty opens none.
     std::string playMinigame;
     std::optional<std::string> backend;
+    // The local date and time the game starts at, going on with real time from there (--local-time or
+    // $PIBO_LOCAL_TIME): scripted play pins the day, so the seasonal events and the time passed while
+    // the game was closed are the same on every run. Empty runs on the device's clock.
+    std::optional<engine::DateTime> localTime;
     // Commands to play, one a line, from this file ("-": standard input); empty plays by hand.
     std::string script;
 

@@ -5,6 +5,7 @@
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/Audio/AudioDevice.h"
+#include "engine/Platform/LocalClock.h"
 #include "engine/Platform/PlatformServices.h"
 #include "engine/Render/GLRenderer.h"
 #include "engine/Render/LightRig.h"
@@ -26,6 +27,7 @@
 #include "game/Minigames/MinigamePreview.h"
 #include "game/Minigames/MinigameScenes.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -41,6 +43,15 @@ int main(int argc, char** argv)
     if (engine::Status chosen = Orvalis::BackendManager::ChooseServer(backend); !chosen) {
         engine::Log::Error("main: no backend to use: {}", chosen.error());
         return 2;
+    }
+    if (options.localTime) {
+        const auto start = options.localTime->ToLocalSeconds();
+        const auto began = std::chrono::steady_clock::now();
+        engine::LocalClock::SetSource([start, began] {
+            const auto passed =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+            return engine::DateTime::FromLocalSeconds(start + passed);
+        });
     }
     engine::Application::targetFrameRate(ApplicationInitializer::frameRate);
     engine::EventSystem::Install();

@@ -15,6 +15,7 @@
 #include "game/Menu/ClothMenuTemplate.h"
 #include "game/Menu/ComplementMenuTemplate.h"
 #include "game/Menu/FridgeMenuTemplate.h"
+#include "game/Menu/PromptMenuTemplates.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Menu/StoreMenuTemplate.h"
 #include "game/Menu/SupermarketMenuTemplate.h"
@@ -47,6 +48,11 @@ engine::Canvas* HouseMenus::Build()
     // The shops: the coin store opens from the wallet of any screen, the supermarket's among them.
     BuildSupermarketMenu(menus);
     BuildStoreMenu(menus);
+    // The set moments of the house: the event's announcement and the review prompt at start-up, and the
+    // death screen, which the reset's question covers.
+    PromptMenuTemplates::BuildEventMenu(menus);
+    PromptMenuTemplates::BuildReviewMenu(menus);
+    PromptMenuTemplates::BuildDeathMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     StatusDisplayTemplates::BuildWhiteScreen(menus);
     StatusDisplayTemplates::BuildLoadingMenu(menus);

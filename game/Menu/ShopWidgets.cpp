@@ -34,6 +34,9 @@ engine::Text* ShopWidgets::Title(engine::Transform* root)
     engine::Text* title = MenuWidgets::CreateText("NameText", root, 90, MenuWidgets::light,
                                                   engine::Alignment::MiddleCenter, engine::FontStyle::Bold);
     TopSpan(title->rectTransform(), 200.0f, 200.0f, 60.0f, 130.0f);
+    title->wrapping(false);
+    title->bestFit(true);
+    title->minFontSize(MenuWidgets::minimumLabelSize);
     // Drawn over the background, the title is what a touch there finds first.
     title->raycastTarget(true);
     return title;

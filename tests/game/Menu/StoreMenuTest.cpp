@@ -7,15 +7,15 @@
 #include "game/Data/CoinsPackData.h"
 #include "game/Menu/StoreMenuCoinsPackElement.h"
 #include "game/Menu/StoreMenuTemplate.h"
-#include "tests/game/Menu/ShopFixture.h"
+#include "tests/game/Menu/GameMenuFixture.h"
 
 namespace {
 
-class StoreMenuTest : public ShopFixture {
+class StoreMenuTest : public GameMenuFixture {
 protected:
     void SetUp() override
     {
-        ShopFixture::SetUp();
+        GameMenuFixture::SetUp();
         store = BuildStoreMenu(canvas);
         BuildOverlays();
     }

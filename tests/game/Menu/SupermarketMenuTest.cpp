@@ -9,17 +9,17 @@
 #include "game/Tutorial/TutorialAsset.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/Tutorial/TutorialObject.h"
-#include "tests/game/Menu/ShopFixture.h"
+#include "tests/game/Menu/GameMenuFixture.h"
 
 #include <vector>
 
 namespace {
 
-class SupermarketMenuTest : public ShopFixture {
+class SupermarketMenuTest : public GameMenuFixture {
 protected:
     void SetUp() override
     {
-        ShopFixture::SetUp();
+        GameMenuFixture::SetUp();
         TutorialManager::instance()->tutorialAssets(TutorialAsset::LoadShipped());
         supermarket = BuildSupermarketMenu(canvas);
         BuildOverlays();

@@ -16,8 +16,8 @@
 #include <string>
 
 // A player with the shipped catalogues and a game record on a real pibo-backend, the message dialog
-// and the busy overlay on a menu canvas; the shop screen under test is the test's to build.
-class ShopFixture : public GameFixture {
+// and the busy overlay on a menu canvas; the screen under test is the test's to build.
+class GameMenuFixture : public GameFixture {
 protected:
     static constexpr float frame = 1.0f / 20.0f;
 

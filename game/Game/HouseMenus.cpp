@@ -15,7 +15,9 @@
 #include "game/Menu/ClothMenuTemplate.h"
 #include "game/Menu/ComplementMenuTemplate.h"
 #include "game/Menu/FridgeMenuTemplate.h"
+#include "game/Menu/GiftMenuTemplate.h"
 #include "game/Menu/PromptMenuTemplates.h"
+#include "game/Menu/RestMenuTemplates.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Menu/StoreMenuTemplate.h"
 #include "game/Menu/SupermarketMenuTemplate.h"
@@ -32,6 +34,9 @@ engine::Canvas* HouseMenus::Build()
     StatusDisplayTemplates::BuildGameMenu(menus);
     // The care menus, opened from the house over the pet.
     BuildFridgeMenu(menus);
+    RestMenuTemplates::BuildBedMenu(menus);
+    RestMenuTemplates::BuildSeatMenu(menus);
+    RestMenuTemplates::BuildTvMenu(menus);
     // The round's display lies under the start and result screens, which the message dialog covers.
     MinigameMenuTemplates::BuildMinigameMenu(menus);
     MinigameMenuTemplates::BuildStartMenu(menus);
@@ -45,6 +50,9 @@ engine::Canvas* HouseMenus::Build()
     BuildPlayerMenu(menus);
     BuildSlotMenu(menus);
     BuildSurfaceMenu(menus);
+    // The gift box over the house; the reveal over the box.
+    BuildGiftMenu(menus);
+    BuildGiftRewardMenu(menus);
     // The shops: the coin store opens from the wallet of any screen, the supermarket's among them.
     BuildSupermarketMenu(menus);
     BuildStoreMenu(menus);

@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "framework/Menu/MenuBase.h"
 #include "game/Menu/ClothMenu.h"
+#include "game/Menu/GiftMenu.h"
 #include "game/Menu/StoreMenu.h"
 
 void ShopMenus::OpenStore()
@@ -19,5 +20,10 @@ void ShopMenus::OpenStore()
 
 void ShopMenus::OpenGifts()
 {
-    engine::Log::Info("ShopMenus: the gift box is not in this build yet");
+    GiftMenu* gifts = GiftMenu::instance();
+    if (gifts == nullptr) {
+        engine::Log::Info("ShopMenus: there is no gift box in this scene");
+    } else if (!gifts->isOpen()) {
+        gifts->Open();
+    }
 }

@@ -3,8 +3,7 @@
 
 // Where the wallet badges and the status display's store button lead: the coin store, or the clothes
 // catalogue while storeOpensWardrobe is set (pibo --store-opens-wardrobe, until the bedroom's closet
-// leads to the wardrobe). The gift box is not there yet, and a tap says so in the log. A menu that is
-// already open is never opened again.
+// leads to the wardrobe); and the gift box. A menu that is already open is never opened again.
 class ShopMenus {
 public:
     static void OpenStore();

@@ -51,19 +51,24 @@
 #include "game/Game/HouseMenus.h"
 #include "game/Management/EventManager.h"
 #include "game/Management/TimeManager.h"
+#include "game/Menu/BedMenu.h"
 #include "game/Menu/ClothMenu.h"
 #include "game/Menu/ComplementMenu.h"
 #include "game/Menu/DeathMenu.h"
 #include "game/Menu/EventMenu.h"
 #include "game/Menu/FridgeMenu.h"
 #include "game/Menu/GameMenu.h"
+#include "game/Menu/GiftMenu.h"
+#include "game/Menu/GiftRewardMenu.h"
 #include "game/Menu/PlayerMenu.h"
 #include "game/Menu/ReviewMenu.h"
+#include "game/Menu/SeatMenu.h"
 #include "game/Menu/SkinMenu.h"
 #include "game/Menu/SlotMenu.h"
 #include "game/Menu/StoreMenu.h"
 #include "game/Menu/SupermarketMenu.h"
 #include "game/Menu/SurfaceMenu.h"
+#include "game/Menu/TvMenu.h"
 #include "game/Menu/WhiteScreen.h"
 #include "game/Minigames/MinigameMenu.h"
 #include "game/Minigames/MinigameResultMenu.h"
@@ -190,6 +195,15 @@ std::vector<Screen> Screens()
         {"AchievementMenu", {{"", Opens<Orvalis::AchievementMenu>()}}},
         {"GameMenu", {{"", Opens<GameMenu>()}}},
         {"FridgeMenu", {{"", Opens<FridgeMenu>()}}},
+        {"BedMenu",
+         {{"",
+           [] {
+               // Within the advert interval, so the bed opens without an interstitial first.
+               AdvertisementController::instance()->lastAdTime = engine::LocalClock::Now();
+               BedMenu::instance()->Open();
+           }}}},
+        {"SeatMenu", {{"", Opens<SeatMenu>()}}},
+        {"TvMenu", {{"", Opens<TvMenu>()}}},
         {"MinigameMenu", {{"", Opens<MinigameMenu>()}}},
         {"MinigameStartMenu",
          {{"Highway", OpensStart(Minigame::Highway)},
@@ -217,6 +231,8 @@ std::vector<Screen> Screens()
                                                              ReviewMenu::instance()->count());
                (void)ReviewMenu::instance()->Open();
            }}}},
+        {"GiftMenu", {{"", Opens<GiftMenu>()}}},
+        {"GiftRewardMenu", {{"coins", [] { GiftRewardMenu::instance()->RewardCoins(49); }}}},
         {"WhiteScreen", {{"", Opens<WhiteScreen>()}}},
         {"LoadingMenu", {{"", [] { Orvalis::Menu<Orvalis::LoadingMenu>::instance()->Open(); }}}},
         {"SettingsMenu", {{"", Opens<Orvalis::SettingsMenu>()}}},

@@ -55,6 +55,7 @@ void AskStartPrompts()
 void ApplicationInitializer::Start()
 {
     engine::Application::targetFrameRate(frameRate);
+    shown = false;
     Orvalis::ApplicationManager::instance()->Initialize([] {
         // The house scene controller's set-up runs here once it exists; until then the tutorial's records
         // come first, the pet is dressed, the status display opens, the house is built with the pet sent
@@ -91,6 +92,7 @@ void ApplicationInitializer::Start()
                 HouseTour::Join(*ready);
                 ready->SetRoom(RoomType::Home, [] {
                     engine::Log::Info("ApplicationInitializer: the house is shown");
+                    shown = true;
                     AskStartPrompts();
                 });
             });

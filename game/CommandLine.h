@@ -16,7 +16,8 @@ struct CommandLine {
     bool showSettings = false;
     bool showAccount = false;
     bool showFridge = false;
-    bool showSupermarket = false;
+    // One of the house's screens (see MenuPreview) to open once the house is ready; empty opens none.
+    std::string showMenu;
     // The store button and the wallet open the clothes catalogue instead of the coin store, so the
     // wardrobe can be played before the bedroom's closet leads there.
     bool storeOpensWardrobe = false;

@@ -23,7 +23,6 @@
 #include "game/Game/MenuPreview.h"
 #include "game/Game/SettingsPreview.h"
 #include "game/Menu/ShopMenus.h"
-#include "game/Menu/SupermarketMenu.h"
 #include "game/Minigames/MinigamePreview.h"
 #include "game/Minigames/MinigameScenes.h"
 
@@ -77,8 +76,8 @@ int main(int argc, char** argv)
         options.showAccount ? AccountPreview::OpenAfterStartup() : engine::Subscription{};
     engine::Subscription fridgePreview =
         options.showFridge ? FridgePreview::OpenAfterStartup() : engine::Subscription{};
-    engine::Subscription supermarketPreview =
-        options.showSupermarket ? MenuPreview::OpenAfterStartup<SupermarketMenu>() : engine::Subscription{};
+    engine::Subscription menuPreview =
+        options.showMenu.empty() ? engine::Subscription{} : MenuPreview::OpenAfterStartup(options.showMenu);
     ShopMenus::storeOpensWardrobe(options.storeOpensWardrobe);
     engine::Subscription advertPreview = options.showAdvert.empty()
                                              ? engine::Subscription{}

@@ -2,9 +2,8 @@
 #include "game/Game/FridgePreview.h"
 
 #include "game/Game/MenuPreview.h"
-#include "game/Menu/FridgeMenu.h"
 
 engine::Subscription FridgePreview::OpenAfterStartup()
 {
-    return MenuPreview::OpenAfterStartup<FridgeMenu>();
+    return MenuPreview::OpenAfterStartup("fridge");
 }

@@ -17,8 +17,8 @@ TEST(PiboCommandLine, HelpListsEveryOption)
     const PiboRun run = RunPibo({"--help"}, {});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     for (const char* option : {"--backend", "--frames", "--screenshot", "--hold-startup", "--show-settings",
-                               "--show-account", "--show-fridge", "--show-supermarket",
-                               "--store-opens-wardrobe", "--local-time", "--test-scene", "--script"}) {
+                               "--show-account", "--show-fridge", "--show-menu", "--store-opens-wardrobe",
+                               "--local-time", "--test-scene", "--script"}) {
         EXPECT_NE(run.log.find(option), std::string::npos) << option << " is not in\n" << run.log;
     }
 }

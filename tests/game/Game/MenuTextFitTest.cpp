@@ -51,6 +51,7 @@
 #include "game/Game/HouseMenus.h"
 #include "game/Management/EventManager.h"
 #include "game/Management/TimeManager.h"
+#include "game/Menu/BathMenu.h"
 #include "game/Menu/BedMenu.h"
 #include "game/Menu/ClothMenu.h"
 #include "game/Menu/ComplementMenu.h"
@@ -195,6 +196,7 @@ std::vector<Screen> Screens()
         {"AchievementMenu", {{"", Opens<Orvalis::AchievementMenu>()}}},
         {"GameMenu", {{"", Opens<GameMenu>()}}},
         {"FridgeMenu", {{"", Opens<FridgeMenu>()}}},
+        {"BathMenu", {{"", Opens<BathMenu>()}}},
         {"BedMenu",
          {{"",
            [] {

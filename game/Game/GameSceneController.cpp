@@ -28,7 +28,10 @@
 #include "game/Map/Map.h"
 #include "game/Map/Place.h"
 #include "game/Map/PlaceButton.h"
+#include "game/Menu/EventMenu.h"
 #include "game/Menu/GameMenu.h"
+#include "game/Menu/ReviewMenu.h"
+#include "game/Menu/SupermarketMenu.h"
 #include "game/Minigames/MinigameManager.h"
 #include "game/Minigames/MinigameScenes.h"
 #include "game/Pet/Character.h"
@@ -47,29 +50,34 @@ namespace {
 
 using Callback = GameSceneController::Callback;
 
-// ---- Screens of the house that are not in the game yet: each step logs and goes on as the screen
-// would when it has nothing to show, so the flows around them run to their end.
-
 void OpenSupermarket()
 {
-    engine::Log::Info("GameSceneController: the supermarket is not in the game yet");
+    if (SupermarketMenu* market = SupermarketMenu::instance()) {
+        market->Open();
+    }
 }
 
 bool IsSupermarketOpen()
 {
-    return false;
+    const SupermarketMenu* market = SupermarketMenu::instance();
+    return market != nullptr && market->isOpen();
 }
 
 // The seasonal-event screen answers at once when it has nothing to show.
 void OpenEventScreen(Callback closed)
 {
-    engine::Log::Info("GameSceneController: no seasonal-event screen in the game yet");
-    closed();
+    if (EventMenu* announcement = EventMenu::instance()) {
+        announcement->Open(std::move(closed));
+    } else {
+        closed();
+    }
 }
 
 void OpenReviewPrompt()
 {
-    engine::Log::Info("GameSceneController: no review prompt in the game yet");
+    if (ReviewMenu* review = ReviewMenu::instance()) {
+        (void)review->Open();
+    }
 }
 
 // ---- Menus whose callback a flow waits on. A menu ignores an Open while it is open and a Close while

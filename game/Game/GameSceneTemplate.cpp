@@ -13,9 +13,11 @@
 #include "game/House/HouseTemplate.h"
 #include "game/House/Surface.h"
 #include "game/Map/MapTemplate.h"
+#include "game/Menu/DeathMenu.h"
 #include "game/Menu/RestMenuTemplates.h"
 #include "game/Menu/SurfaceMenu.h"
 #include "game/Menu/TvMenu.h"
+#include "game/Pet/CharacterDeath.h"
 #include "game/Pet/CharacterStateScreen.h"
 #include "game/Pet/CharacterTemplate.h"
 #include "game/Pet/PetModelTemplate.h"
@@ -61,6 +63,9 @@ GameSceneController* GameSceneTemplate::Build()
         engine::Object::Instantiate(engine::Template::Find(CharacterTemplate::templateName), parent);
     pet->transform()->position({0.0f, 0.0f, -1.0f});
     pet->transform()->localScale(engine::Vector3(HouseTemplate::petScale));
+    if (auto* death = pet->GetComponentInChildren<CharacterDeath>()) {
+        death->deathScreen(DeathMenu::DeathScreen());
+    }
     engine::Camera* camera = CameraController::instance()->cameraObject();
     if (auto* bubble = pet->GetComponentInChildren<CharacterStateScreen>();
         bubble != nullptr && camera != nullptr) {

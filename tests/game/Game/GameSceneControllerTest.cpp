@@ -35,6 +35,7 @@
 #include "game/Map/MapTemplate.h"
 #include "game/Map/Place.h"
 #include "game/Menu/GameMenu.h"
+#include "game/Menu/ReviewMenu.h"
 #include "game/Menu/SlotMenu.h"
 #include "game/Menu/SurfaceMenu.h"
 #include "game/Minigames/MinigameManager.h"
@@ -58,6 +59,7 @@ protected:
     {
         GameFixture::SetUp();
         // Touches reach the input service through the event system's input phase, on a phone's window.
+        engine::Input::Reset();
         engine::Screen::SetSize(540, 960);
         engine::EventSystem::Install();
         StartAchievements();
@@ -84,6 +86,12 @@ protected:
         controller->Setup();
         ASSERT_TRUE(StepUntil([this] { return controller->canInteract(); }, 20.0f));
         Step(1.0f);
+        // The review prompt's launch count lives in the device's store: on its launch the prompt covers
+        // the house, and no touch reaches the scene until it is answered.
+        if (ReviewMenu* review = ReviewMenu::instance(); review != nullptr && review->isOpen()) {
+            review->Close();
+            Step(1.0f);
+        }
     }
 
     static void Step(float seconds)

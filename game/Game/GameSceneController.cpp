@@ -395,6 +395,12 @@ void GameSceneController::OnDeltaDrag(engine::Vector2 direction)
     if (IsPointerOverInterface() || TutorialManager::instance()->isTutorial()) {
         return;
     }
+    // In the house, a closed status display means a care menu is up: the drag is the soap's or the
+    // food's over the pet, not for the house.
+    const GameMenu* display = GameMenu::instance();
+    if (!Map::instance()->isOpen() && display != nullptr && !display->isOpen()) {
+        return;
+    }
     (void)Swipe(direction);
 }
 

@@ -265,6 +265,21 @@ TEST_F(GameSceneControllerTest, FreeSwipesWaitWhileATutorialRunsButItsOwnSwipesA
     TutorialManager::instance()->CompleteTutorial();
 }
 
+TEST_F(GameSceneControllerTest, ADragOnACareMenuChangesNoRoom)
+{
+    SetupScene();
+    // A care menu hides the status display while the soap or the food is dragged over the pet.
+    GameMenu::instance()->Close();
+    Step(1.0f);
+    InputManager::OnDeltaDrag.Raise({1, 0});
+    EXPECT_TRUE(Idle());
+    EXPECT_EQ(Shown(), RoomType::Home);
+    GameMenu::instance()->Open();
+    Step(1.0f);
+    InputManager::OnDeltaDrag.Raise({1, 0});
+    EXPECT_FALSE(Idle()) << "with the house in view, a swipe changes the room";
+}
+
 TEST_F(GameSceneControllerTest, AMinigamePlaceCountsOnlyOnTheOpenMap)
 {
     SetupScene();

@@ -9,6 +9,7 @@
 #include "framework/Menu/InitialLoadingMenu.h"
 #include "framework/Menu/LoadingMenu.h"
 #include "game/Management/GameManager.h"
+#include "game/Menu/GameMenu.h"
 #include "game/Minigames/MinigameManager.h"
 #include "game/Minigames/MinigameScenes.h"
 
@@ -42,6 +43,10 @@ engine::Subscription MinigamePreview::PlayAfterStartup(std::string name)
 
 void MinigamePreview::PlayRound(Minigame minigame)
 {
+    // As the house does on its way to a minigame: its status display makes way for the round's own.
+    if (GameMenu* display = GameMenu::instance()) {
+        display->Close();
+    }
     MinigameScenes::Load(minigame, [minigame](bool loaded) {
         auto* host = engine::Object::FindFirstObjectOfType<MinigameManager>();
         if (!loaded || host == nullptr) {
@@ -54,6 +59,8 @@ void MinigamePreview::PlayRound(Minigame minigame)
             MinigameScenes::Unload(minigame, [minigame, response] {
                 if (response == MinigameEndResponse::Restart) {
                     PlayRound(minigame);
+                } else if (GameMenu* display = GameMenu::instance()) {
+                    display->Open();
                 }
             });
         });

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -23,16 +24,23 @@ Status Failure(const std::string& what, const std::filesystem::path& path)
 Status PrivateFile::CreateDirectory(const std::filesystem::path& folder)
 {
     std::error_code error;
-    if (std::filesystem::is_directory(folder, error)) {
+    if (folder.empty() || std::filesystem::is_directory(folder, error)) {
         return Status::Ok();
     }
-    std::filesystem::path parent = folder.parent_path();
-    if (!parent.empty() && parent != folder) {
-        std::filesystem::create_directories(parent, error);
+    // Made level by level, outermost first, so every folder made here gets the private mode.
+    std::vector<std::filesystem::path> missing;
+    for (std::filesystem::path level = folder; !level.empty() && !std::filesystem::exists(level, error);
+         level = level.parent_path()) {
+        missing.push_back(level);
+        if (level == level.parent_path()) {
+            break;
+        }
     }
     // mkdir's mode is narrowed by the umask, never widened, so 0700 holds under any umask.
-    if (::mkdir(folder.c_str(), folderMode) != 0 && errno != EEXIST) {
-        return Failure("create", folder);
+    for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
+        if (::mkdir(level->c_str(), folderMode) != 0 && errno != EEXIST) {
+            return Failure("create", *level);
+        }
     }
     return Status::Ok();
 }
@@ -52,6 +60,29 @@ Status PrivateFile::Create(const std::filesystem::path& file)
     bool tightened = ::fchmod(fd, fileMode) == 0;
     ::close(fd);
     return tightened ? Status::Ok() : Failure("restrict", file);
+}
+
+Status PrivateFile::Append(const std::filesystem::path& file, const std::string& text)
+{
+    int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, fileMode);
+    if (fd < 0) {
+        return Failure("open", file);
+    }
+    std::size_t written = 0;
+    while (written < text.size()) {
+        ssize_t wrote = ::write(fd, text.data() + written, text.size() - written);
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            Status failed = Failure("write", file);
+            ::close(fd);
+            return failed;
+        }
+        written += static_cast<std::size_t>(wrote);
+    }
+    ::close(fd);
+    return Status::Ok();
 }
 
 } // namespace engine

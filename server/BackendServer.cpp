@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "server/BackendServer.h"
 
+#include "base/PrivateFile.h"
 #include "server/AbuseLimits.h"
 #include "server/AccountRoutes.h"
 #include "server/AchievementRoutes.h"
@@ -10,7 +11,6 @@
 #include "server/FieldRules.h"
 #include "server/GuardedHttpServer.h"
 #include "server/Outbox.h"
-#include "server/PrivateFiles.h"
 #include "server/RouteServices.h"
 #include "server/Router.h"
 #include "server/SecretDigest.h"
@@ -42,8 +42,14 @@ engine::Result<std::unique_ptr<BackendServer>> BackendServer::Create(const Serve
         if (file->empty()) {
             continue;
         }
-        if (engine::Status folder = PrivateFiles::PrepareFolder(*file, isDefault); !folder) {
-            return Created::Fail(folder.error());
+        // A folder named by the operator must exist; the default one is made, private.
+        const std::filesystem::path folder = file->parent_path();
+        std::error_code error;
+        if (!isDefault && !folder.empty() && !std::filesystem::is_directory(folder, error)) {
+            return Created::Fail("the folder " + folder.string() + " does not exist");
+        }
+        if (engine::Status made = engine::PrivateFile::CreateDirectory(folder); !made) {
+            return Created::Fail(made.error());
         }
     }
     engine::Result<std::unique_ptr<Database>> opened = Database::Open(options.database);

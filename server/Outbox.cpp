@@ -3,7 +3,7 @@
 
 #include "server/Transaction.h"
 
-#include "server/PrivateFiles.h"
+#include "base/PrivateFile.h"
 
 #include "base/Log.h"
 
@@ -41,7 +41,7 @@ bool Outbox::Send(std::string_view to, CodePurpose purpose, std::string_view cod
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 
     std::lock_guard<std::mutex> guard(lock);
-    engine::Status written = PrivateFiles::Append(file, text + '\n');
+    engine::Status written = engine::PrivateFile::Append(file, text + '\n');
     if (!written) {
         engine::Log::Error("Outbox: {}", written.error());
         return false;

@@ -3,7 +3,7 @@
 
 #include "server/SqliteTurn.h"
 
-#include "server/PrivateFiles.h"
+#include "base/PrivateFile.h"
 
 #include "base/Log.h"
 
@@ -123,7 +123,7 @@ engine::Result<std::unique_ptr<Database>> SqliteDatabase::Open(const std::filesy
 {
     using Opened = engine::Result<std::unique_ptr<Database>>;
     // SQLite would make the file (and its WAL files, which copy its mode) readable by anyone.
-    if (engine::Status created = PrivateFiles::CreateIfMissing(file); !created) {
+    if (engine::Status created = engine::PrivateFile::Create(file); !created) {
         return Opened::Fail(created.error());
     }
     sqlite3* connection = nullptr;

@@ -21,8 +21,11 @@ enum class Alignment {
 // The alignment as fractions of the box: x 0 left to 1 right, y 0 bottom to 1 top.
 inline Vector2 AlignmentFraction(Alignment alignment)
 {
-    int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3) * 0.5f, 1.0f - static_cast<float>(index / 3) * 0.5f};
+    // The enumeration runs row by row, three to a row, from the top.
+    const int index = static_cast<int>(alignment);
+    const int column = index % 3;
+    const int row = index / 3;
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 } // namespace engine

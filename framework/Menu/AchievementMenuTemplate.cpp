@@ -3,11 +3,8 @@
 
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/ContentSizeFitter.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
-#include "engine/UI/ScrollRect.h"
 #include "engine/UI/Text.h"
 #include "engine/UI/VerticalLayoutGroup.h"
 #include "framework/Management/Localization/LocalizationManager.h"
@@ -107,44 +104,14 @@ AchievementMenu* BuildAchievementMenu(engine::Transform* canvas)
     TopSpan(title->rectTransform(), 180.0f, 180.0f, 70.0f, 140.0f);
     title->text(LocalizationManager::instance()->Translate("Achievement", "title"));
 
-    engine::Button* close =
-        MenuWidgets::CreateButton("CloseButton", root->transform(), MenuWidgets::accent, {130.0f, 130.0f});
-    auto* closeRect = close->gameObject()->GetComponent<engine::RectTransform>();
-    closeRect->anchorMin({1.0f, 1.0f});
-    closeRect->anchorMax({1.0f, 1.0f});
-    closeRect->pivot({1.0f, 1.0f});
-    closeRect->anchoredPosition({-margin, -75.0f});
-    engine::Image* cross = MenuWidgets::CreateImage("Cross", close->transform(), MenuWidgets::light);
-    cross->sprite("Icons/Achievement/close");
-    cross->raycastTarget(false);
-    MenuWidgets::Stretch(cross->rectTransform(), 30.0f);
-
-    engine::GameObject* viewport = MenuWidgets::CreateRect("Viewport", root->transform());
-    auto* viewRect = viewport->GetComponent<engine::RectTransform>();
-    viewRect->anchorMin({0.0f, 0.0f});
-    viewRect->anchorMax({1.0f, 1.0f});
-    viewRect->pivot({0.5f, 1.0f});
-    viewRect->offsetMin({margin, margin});
-    viewRect->offsetMax({-margin, -250.0f});
-    viewport->AddComponent<engine::RectMask>();
-    // The viewport's own image is what catches drags between and over the rows.
-    MenuWidgets::Stretch(
-        MenuWidgets::CreateImage("ViewportBackground", viewport->transform(), {1.0f, 1.0f, 1.0f, 0.12f})
-            ->rectTransform());
-
-    engine::GameObject* holder = MenuWidgets::CreateRect("AchievementHolder", viewport->transform());
-    auto* holderRect = holder->GetComponent<engine::RectTransform>();
-    TopSpan(holderRect, 0.0f, 0.0f, 0.0f, 0.0f);
-    auto* column = holder->AddComponent<engine::VerticalLayoutGroup>();
+    engine::Button* close = MenuWidgets::CreateCloseButton(root->transform(), 75.0f);
+    engine::RectTransform* holderRect = MenuWidgets::CreateScrollList(
+        root->transform(), "AchievementHolder", 250.0f, margin, {1.0f, 1.0f, 1.0f, 0.12f});
+    auto* column = holderRect->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
     column->spacing(20.0f);
     column->padding({20.0f, 20.0f, 20.0f, 20.0f});
     column->childControlWidth(true);
     column->childControlHeight(false);
-    holder->AddComponent<engine::ContentSizeFitter>()->verticalFit(engine::FitMode::PreferredSize);
-
-    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
-    scroll->content(holderRect);
-    scroll->vertical(true);
 
     auto* menu = root->AddComponent<AchievementMenu>();
     menu->parts({holderRect, engine::Template("AchievementMenuElement", BuildAchievementMenuElement), close});

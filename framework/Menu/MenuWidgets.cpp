@@ -6,8 +6,11 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/CanvasScaler.h"
+#include "engine/UI/ContentSizeFitter.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/ScrollRect.h"
 #include "engine/UI/Text.h"
 
 namespace Orvalis {
@@ -101,6 +104,53 @@ engine::GameObject* MenuWidgets::CreateMenuObject(const std::string& name, engin
     Stretch(object->GetComponent<engine::RectTransform>());
     object->AddComponent<engine::CanvasGroup>();
     return object;
+}
+
+engine::Button* MenuWidgets::CreateCloseButton(engine::Transform* parent, float top)
+{
+    engine::Button* close = CreateButton("CloseButton", parent, accent, {closeButtonSize, closeButtonSize});
+    auto* rect = close->gameObject()->GetComponent<engine::RectTransform>();
+    rect->anchorMin({1.0f, 1.0f});
+    rect->anchorMax({1.0f, 1.0f});
+    rect->pivot({1.0f, 1.0f});
+    rect->anchoredPosition({-screenMargin, -top});
+    // The cross says what the button does in every language; the label stays empty.
+    if (engine::Text* unused = close->gameObject()->GetComponentInChildren<engine::Text>()) {
+        unused->gameObject()->SetActive(false);
+    }
+    engine::Image* cross = CreateImage("Cross", close->transform(), light);
+    cross->sprite("Icons/Achievement/close");
+    cross->raycastTarget(false);
+    Stretch(cross->rectTransform(), 30.0f);
+    return close;
+}
+
+engine::RectTransform* MenuWidgets::CreateScrollList(engine::Transform* parent, const std::string& holderName,
+                                                     float top, float margin, engine::Color tint)
+{
+    engine::GameObject* viewport = CreateRect("Viewport", parent);
+    auto* viewRect = viewport->GetComponent<engine::RectTransform>();
+    viewRect->anchorMin({0.0f, 0.0f});
+    viewRect->anchorMax({1.0f, 1.0f});
+    viewRect->pivot({0.5f, 1.0f});
+    viewRect->offsetMin({margin, margin});
+    viewRect->offsetMax({-margin, -top});
+    viewport->AddComponent<engine::RectMask>();
+    Stretch(CreateImage("ViewportBackground", viewport->transform(), tint)->rectTransform());
+
+    engine::GameObject* holder = CreateRect(holderName, viewport->transform());
+    auto* holderRect = holder->GetComponent<engine::RectTransform>();
+    holderRect->anchorMin({0.0f, 1.0f});
+    holderRect->anchorMax({1.0f, 1.0f});
+    holderRect->pivot({0.5f, 1.0f});
+    holderRect->offsetMin({0.0f, 0.0f});
+    holderRect->offsetMax({0.0f, 0.0f});
+    holder->AddComponent<engine::ContentSizeFitter>()->verticalFit(engine::FitMode::PreferredSize);
+
+    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
+    scroll->content(holderRect);
+    scroll->vertical(true);
+    return holderRect;
 }
 
 } // namespace Orvalis

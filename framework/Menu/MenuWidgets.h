@@ -34,6 +34,9 @@ public:
     static constexpr engine::Color secondary{0.55f, 0.58f, 0.64f, 1.0f};
     static constexpr engine::Color light{1.0f, 1.0f, 1.0f, 1.0f};
 
+    static constexpr float closeButtonSize = 130.0f;
+    static constexpr float screenMargin = 40.0f;
+
     static constexpr int titleSize = 150;
     static constexpr int bodySize = 56;
     static constexpr int buttonLabelSize = 60;
@@ -64,6 +67,16 @@ public:
     // The full-screen, initially hidden object of a menu: its RectTransform and CanvasGroup. Add the
     // menu component after building its children, so its set-up sees them.
     static engine::GameObject* CreateMenuObject(const std::string& name, engine::Transform* parent);
+
+    // The square orange button with a white cross that closes a full-screen menu, in the parent's
+    // top-right corner, `top` units below its top edge and one margin in from its right edge.
+    static engine::Button* CreateCloseButton(engine::Transform* parent, float top);
+    // A list that scrolls vertically inside a masked viewport filling the parent but for `top` units
+    // at the top and `margin` on the other sides. The viewport's tint is what catches drags between the
+    // rows. Returns the holder for the rows: anchored to the viewport's top, as tall as its content;
+    // the caller gives it its layout group.
+    static engine::RectTransform* CreateScrollList(engine::Transform* parent, const std::string& holderName,
+                                                   float top, float margin, engine::Color tint);
 };
 
 } // namespace Orvalis

@@ -11,7 +11,9 @@
 #include "framework/Menu/NotificationMenuTemplate.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
+#include "game/Menu/CatalogueMenuTemplate.h"
 #include "game/Menu/ClothMenuTemplate.h"
+#include "game/Menu/ComplementMenuTemplate.h"
 #include "game/Menu/FridgeMenuTemplate.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Minigames/MinigameMenuTemplates.h"
@@ -33,7 +35,13 @@ engine::Canvas* HouseMenus::Build()
     MinigameMenuTemplates::BuildResultMenu(menus);
     Orvalis::BuildUserMenus(menus);
     Orvalis::BuildAchievementMenu(menus);
+    // The catalogue screens, opened by the house's furniture, walls and floors.
     BuildClothMenu(menus);
+    BuildComplementMenu(menus);
+    BuildSkinMenu(menus);
+    BuildPlayerMenu(menus);
+    BuildSlotMenu(menus);
+    BuildSurfaceMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     StatusDisplayTemplates::BuildWhiteScreen(menus);
     StatusDisplayTemplates::BuildLoadingMenu(menus);

@@ -22,9 +22,11 @@
 #include "game/Game/HouseMenus.h"
 #include "game/Game/StartupHold.h"
 #include "game/Game/StartupServices.h"
+#include "game/House/Surface.h"
 #include "game/Management/AchievementReward.h"
 #include "game/Management/EventManager.h"
 #include "game/Management/InputManager.h"
+#include "game/Menu/SurfaceMenu.h"
 #include "game/Minigames/MinigameManager.h"
 #include "game/Tutorial/TutorialAsset.h"
 #include "game/Tutorial/TutorialManager.h"
@@ -95,6 +97,14 @@ void HouseScene::Build(engine::Scene& scene, bool holdStartup)
     (void)scene; // objects made while the builder runs go into the scene being built
 
     HouseMenus::Build();
+    // A long press on a wall or a floor opens its coverings; the menu calls back once it has closed.
+    Surface::openMenu = [](Surface& surface, Surface::Callback callback) {
+        if (SurfaceMenu* coverings = SurfaceMenu::instance()) {
+            coverings->Open(&surface, std::move(callback));
+        } else if (callback) {
+            callback();
+        }
+    };
     BuildHouseWithPet();
 
     std::vector<engine::Handle<Orvalis::InitializableObject>> initializables;

@@ -2,18 +2,13 @@
 #pragma once
 
 #include "engine/Scene/Handle.h"
-#include "engine/Scene/Template.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/InputField.h"
-#include "engine/UI/RectTransform.h"
-#include "engine/UI/Text.h"
-#include "framework/Menu/Content.h"
 #include "framework/Menu/Menu.h"
 #include "game/Data/ClothModel.h"
-#include "game/Menu/ResourcesScreen.h"
+#include "game/Menu/CatalogueScreen.h"
 
-#include <optional>
 #include <vector>
 
 class ClothMenuElement;
@@ -41,17 +36,15 @@ public:
     void ActivateButton(const ClothButton& filter);
 
     struct Parts {
-        engine::Text* nameText = nullptr;
-        ResourcesScreen* resourcesScreen = nullptr;
-        engine::RectTransform* elementHolder = nullptr;
-        engine::Template elementReference;
+        CatalogueScreen::Parts screen;
         engine::InputField* searchTextField = nullptr;
         std::vector<ClothButton> clothSearchButtons;
-        engine::Button* closeButton = nullptr;
     };
     void parts(const Parts& value);
 
-    engine::Button* closeButton() const { return close.get(); }
+    static constexpr const char* closingStep = "tutorial_31_bedroom_chest";
+
+    engine::Button* closeButton() const { return list.closeButton(); }
     engine::InputField* searchTextField() const { return searchField.get(); }
     const std::vector<ClothButton>& clothSearchButtons() const { return filters; }
     const std::vector<ClothModel>& typeList() const { return types; }
@@ -61,14 +54,9 @@ public:
 private:
     void CloseAndCallBack();
 
-    engine::Handle<engine::Text> title;
-    engine::Handle<ResourcesScreen> resources;
-    engine::Handle<engine::RectTransform> holder;
-    engine::Template reference;
+    CatalogueScreen list;
     std::vector<ClothModel> types;
     engine::Handle<engine::InputField> searchField;
     std::vector<ClothButton> filters;
-    engine::Handle<engine::Button> close;
     Callback closingCallback;
-    std::optional<Orvalis::Content> elementContent;
 };

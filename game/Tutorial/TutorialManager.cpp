@@ -66,6 +66,7 @@ TutorialManager::Refusal TutorialManager::Request(const std::string& stepKey, Ca
         return Refusal::Unknown;
     }
     current = *found;
+    lastStep = stepKey;
     chainCallback = std::move(callback);
     tutorialRunning = true;
     tapAllowed = current->allowTap;

@@ -66,6 +66,8 @@ public:
     bool allowPress() const { return pressAllowed; }
     // The step from its request until its overlay has closed; null between steps.
     const TutorialData* currentTutorial() const { return current ? &*current : nullptr; }
+    // The key of the latest step that started, still current or not; empty before the first.
+    const std::string& lastTutorial() const { return lastStep; }
 
 protected:
     void OnEnable() override;
@@ -85,6 +87,7 @@ private:
     std::vector<TutorialData> steps;
     std::vector<engine::Handle<TutorialObject>> registry;
     std::optional<TutorialData> current;
+    std::string lastStep;
     // What runs when the current chain has ended.
     Callback chainCallback;
     engine::Subscription interactions;

@@ -3,12 +3,9 @@
 
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/ContentSizeFitter.h"
 #include "engine/UI/GridLayoutGroup.h"
 #include "engine/UI/Image.h"
-#include "engine/UI/RectMask.h"
 #include "engine/UI/RectTransform.h"
-#include "engine/UI/ScrollRect.h"
 #include "engine/UI/Text.h"
 #include "framework/Menu/LocalizedText.h"
 #include "framework/Menu/MenuWidgets.h"
@@ -98,47 +95,16 @@ UserUpdateAvatarMenu* BuildUserUpdateAvatarMenu(engine::Transform* canvas)
     title->minFontSize(MenuWidgets::minimumLabelSize);
     title->gameObject()->AddComponent<LocalizedText>()->entry("Menu", "user_update_avatar_title");
 
-    engine::Button* close =
-        MenuWidgets::CreateButton("CloseButton", root->transform(), MenuWidgets::accent, {130.0f, 130.0f});
-    Corner(close->gameObject()->GetComponent<engine::RectTransform>(), {1.0f, 1.0f}, {130.0f, 130.0f},
-           {-margin, -75.0f});
-    engine::Image* cross = MenuWidgets::CreateImage("Cross", close->transform(), MenuWidgets::light);
-    cross->sprite("Icons/Achievement/close");
-    cross->raycastTarget(false);
-    MenuWidgets::Stretch(cross->rectTransform(), 30.0f);
-
-    engine::GameObject* viewport = MenuWidgets::CreateRect("Viewport", root->transform());
-    auto* viewRect = viewport->GetComponent<engine::RectTransform>();
-    viewRect->anchorMin({0.0f, 0.0f});
-    viewRect->anchorMax({1.0f, 1.0f});
-    viewRect->pivot({0.5f, 1.0f});
-    viewRect->offsetMin({margin, margin});
-    viewRect->offsetMax({-margin, -250.0f});
-    viewport->AddComponent<engine::RectMask>();
-    // The viewport's own image catches drags between the cells.
-    MenuWidgets::Stretch(
-        MenuWidgets::CreateImage("ViewportBackground", viewport->transform(), {1.0f, 1.0f, 1.0f, 0.0f})
-            ->rectTransform());
-
-    engine::GameObject* holder = MenuWidgets::CreateRect("AvatarHolder", viewport->transform());
-    auto* holderRect = holder->GetComponent<engine::RectTransform>();
-    holderRect->anchorMin({0.0f, 1.0f});
-    holderRect->anchorMax({1.0f, 1.0f});
-    holderRect->pivot({0.5f, 1.0f});
-    holderRect->offsetMin({0.0f, 0.0f});
-    holderRect->offsetMax({0.0f, 0.0f});
-    auto* grid = holder->AddComponent<engine::GridLayoutGroup>();
+    engine::Button* close = MenuWidgets::CreateCloseButton(root->transform(), 75.0f);
+    engine::RectTransform* holderRect = MenuWidgets::CreateScrollList(
+        root->transform(), "AvatarHolder", 250.0f, margin, {1.0f, 1.0f, 1.0f, 0.0f});
+    auto* grid = holderRect->gameObject()->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize({cellSize, cellSize});
     grid->spacing({40.0f, 40.0f});
     grid->constraint(engine::GridConstraint::FixedColumnCount);
     grid->constraintCount(3);
     grid->padding({40.0f, 40.0f, 30.0f, 30.0f});
     grid->childAlignment(engine::Alignment::UpperCenter);
-    holder->AddComponent<engine::ContentSizeFitter>()->verticalFit(engine::FitMode::PreferredSize);
-
-    auto* scroll = viewport->AddComponent<engine::ScrollRect>();
-    scroll->content(holderRect);
-    scroll->vertical(true);
 
     auto* menu = root->AddComponent<UserUpdateAvatarMenu>();
     menu->parts({holderRect,

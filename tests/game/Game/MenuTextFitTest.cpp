@@ -48,8 +48,13 @@
 #include "game/Ads/AdvertisementController.h"
 #include "game/Game/HouseMenus.h"
 #include "game/Menu/ClothMenu.h"
+#include "game/Menu/ComplementMenu.h"
 #include "game/Menu/FridgeMenu.h"
 #include "game/Menu/GameMenu.h"
+#include "game/Menu/PlayerMenu.h"
+#include "game/Menu/SkinMenu.h"
+#include "game/Menu/SlotMenu.h"
+#include "game/Menu/SurfaceMenu.h"
 #include "game/Menu/WhiteScreen.h"
 #include "game/Minigames/MinigameMenu.h"
 #include "game/Minigames/MinigameResultMenu.h"
@@ -161,6 +166,12 @@ std::vector<Screen> Screens()
         {"MinigameResultMenu",
          {{"every winning", OpensResult(12345, 678, 9, 1)}, {"nothing to double", OpensResult(42, 0, 0, 0)}}},
         {"ClothMenu", {{"", Opens<ClothMenu>()}}},
+        {"ComplementMenu", {{"", Opens<ComplementMenu>()}}},
+        {"SkinMenu", {{"", Opens<SkinMenu>()}}},
+        {"PlayerMenu", {{"", Opens<PlayerMenu>()}}},
+        // With no house here, the slot and covering screens open empty: their texts are the title's.
+        {"SlotMenu", {{"", [] { SlotMenu::instance()->Open(nullptr, {}); }}}},
+        {"SurfaceMenu", {{"", [] { SurfaceMenu::instance()->Open(nullptr, {}); }}}},
         {"WhiteScreen", {{"", Opens<WhiteScreen>()}}},
         {"LoadingMenu", {{"", [] { Orvalis::Menu<Orvalis::LoadingMenu>::instance()->Open(); }}}},
         {"SettingsMenu", {{"", Opens<Orvalis::SettingsMenu>()}}},

@@ -160,13 +160,14 @@ def crane_jib():
     parts.append(box((0.6, 0.7, 0.24), (0, 0, 0.14), NAVY, bevel=0.1))
     for x in (-0.2, 0.2):
         parts.append(cylinder(0.08, 0.76, (x, 0, 0.3), GREY, axis="y", vertices=10))
-    # The mast: four posts with braces on each storey, down past the bottom of the street.
+    # The mast: four posts with braces on each storey, down past the bottom of the screen (it rides
+    # with the camera, so it never needs to reach further).
     half = 0.45
     for sx in (-1, 1):
         for sy in (-1, 1):
-            parts.append(strut((mast_x + sx * half, sy * half, -60.0), (mast_x + sx * half, sy * half, top),
+            parts.append(strut((mast_x + sx * half, sy * half, -16.0), (mast_x + sx * half, sy * half, top),
                                0.12, YELLOW))
-    z = -60.0
+    z = -16.0
     while z < -1.2:
         for sy in (-1, 1):
             parts.append(strut((mast_x - half, sy * half, z), (mast_x + half, sy * half, z + 1.0), 0.07, YELLOW))

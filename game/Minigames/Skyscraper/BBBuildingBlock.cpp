@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Minigames/Skyscraper/BBBuildingBlock.h"
 
+#include "base/Log.h"
 #include "engine/App/Time.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Collision.h"
@@ -132,6 +133,7 @@ void BBBuildingBlock::OnCollisionEnter(const engine::Collision&)
         return;
     }
     placed = true;
+    engine::Log::Info("BBBuildingBlock: {} landed", gameObject()->name());
     PlayPlaceEffect();
 }
 

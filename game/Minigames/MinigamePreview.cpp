@@ -8,10 +8,12 @@
 #include "framework/Management/User/UserManager.h"
 #include "framework/Menu/InitialLoadingMenu.h"
 #include "framework/Menu/LoadingMenu.h"
+#include "game/House/House.h"
 #include "game/Management/GameManager.h"
 #include "game/Menu/GameMenu.h"
 #include "game/Minigames/MinigameManager.h"
 #include "game/Minigames/MinigameScenes.h"
+#include "game/Pet/Character.h"
 
 engine::Subscription MinigamePreview::PlayAfterStartup(std::string name)
 {
@@ -41,12 +43,31 @@ engine::Subscription MinigamePreview::PlayAfterStartup(std::string name)
         });
 }
 
+void MinigamePreview::ShowHouse(bool shown)
+{
+    for (House* house : engine::Object::FindObjectsOfType<House>(true)) {
+        house->gameObject()->SetActive(shown);
+    }
+    for (Character* pet : engine::Object::FindObjectsOfType<Character>(true)) {
+        pet->gameObject()->SetActive(shown);
+    }
+    if (GameMenu* status = GameMenu::instance()) {
+        if (shown) {
+            status->Open();
+        } else {
+            status->Close();
+        }
+    }
+}
+
 void MinigamePreview::PlayRound(Minigame minigame)
 {
-    // As the house does on its way to a minigame: its status display makes way for the round's own.
-    if (GameMenu* display = GameMenu::instance()) {
-        display->Close();
-    }
+    // The house stays in view behind the start screen and goes once play begins.
+    static engine::Subscription roundStart;
+    roundStart = MinigameManager::OnInitialize.Add([] {
+        roundStart.Reset();
+        ShowHouse(false);
+    });
     MinigameScenes::Load(minigame, [minigame](bool loaded) {
         auto* host = engine::Object::FindFirstObjectOfType<MinigameManager>();
         if (!loaded || host == nullptr) {
@@ -59,9 +80,9 @@ void MinigamePreview::PlayRound(Minigame minigame)
             MinigameScenes::Unload(minigame, [minigame, response] {
                 if (response == MinigameEndResponse::Restart) {
                     PlayRound(minigame);
-                } else if (GameMenu* display = GameMenu::instance()) {
-                    display->Open();
+                    return;
                 }
+                ShowHouse(true);
             });
         });
     });

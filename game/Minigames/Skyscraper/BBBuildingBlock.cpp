@@ -118,10 +118,21 @@ void BBBuildingBlock::Update()
         }
         Freeze();
     }
-    if (released && collideTimer > 0.0f) {
+}
+
+// Counted in fixed steps rather than frames: on a slow frame a floor still falling clear of the hook
+// would otherwise turn solid only after it had sunk into the tower.
+void BBBuildingBlock::FixedUpdate()
+{
+    if (!released || solid) {
+        return;
+    }
+    if (collideTimer > 0.0f) {
         collideTimer -= engine::Time::deltaTime();
-    } else if (collider && !solid) {
-        solid = true;
+        return;
+    }
+    solid = true;
+    if (collider) {
         collider->isTrigger(false);
         collider->enabled(true);
     }

@@ -57,6 +57,7 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+    void FixedUpdate() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:

@@ -15,6 +15,8 @@
 #include "game/Menu/ClothMenuTemplate.h"
 #include "game/Menu/ComplementMenuTemplate.h"
 #include "game/Menu/FridgeMenuTemplate.h"
+#include "game/Menu/GiftMenuTemplate.h"
+#include "game/Menu/RestMenuTemplates.h"
 #include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Minigames/MinigameMenuTemplates.h"
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
@@ -29,6 +31,9 @@ engine::Canvas* HouseMenus::Build()
     StatusDisplayTemplates::BuildGameMenu(menus);
     // The care menus, opened from the house over the pet.
     BuildFridgeMenu(menus);
+    RestMenuTemplates::BuildBedMenu(menus);
+    RestMenuTemplates::BuildSeatMenu(menus);
+    RestMenuTemplates::BuildTvMenu(menus);
     // The round's display lies under the start and result screens, which the message dialog covers.
     MinigameMenuTemplates::BuildMinigameMenu(menus);
     MinigameMenuTemplates::BuildStartMenu(menus);
@@ -42,6 +47,9 @@ engine::Canvas* HouseMenus::Build()
     BuildPlayerMenu(menus);
     BuildSlotMenu(menus);
     BuildSurfaceMenu(menus);
+    // The gift box over the house; the reveal over the box.
+    BuildGiftMenu(menus);
+    BuildGiftRewardMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     StatusDisplayTemplates::BuildWhiteScreen(menus);
     StatusDisplayTemplates::BuildLoadingMenu(menus);

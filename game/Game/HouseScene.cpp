@@ -2,6 +2,8 @@
 #include "game/Game/HouseScene.h"
 #include "game/House/CameraController.h"
 #include "game/House/HouseTemplate.h"
+#include "game/Menu/RestMenuTemplates.h"
+#include "game/Menu/TvMenu.h"
 #include "game/Pet/CharacterStateScreen.h"
 #include "game/Pet/CharacterTemplate.h"
 #include "game/Pet/PetModelTemplate.h"
@@ -87,7 +89,12 @@ void BuildHouseWithPet()
     if (auto* bubble = pet->GetComponentInChildren<CharacterStateScreen>();
         bubble != nullptr && camera != nullptr) {
         bubble->cameraTransform(camera->transform());
+        bubble->isTelevisionOpen([] {
+            const TvMenu* television = TvMenu::instance();
+            return television != nullptr && television->isOpen();
+        });
     }
+    RestMenuTemplates::BuildTvMenuState(pet->transform(), camera != nullptr ? camera->transform() : nullptr);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorController.h"
 #include "engine/Model/Model.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/MeshRenderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Object.h"
 #include "engine/Scene/Template.h"
@@ -16,6 +18,7 @@
 #include "game/House/Slot.h"
 #include "game/Management/DataManager.h"
 #include "game/Management/GameManager.h"
+#include "game/Menu/TvUpdater.h"
 
 #include <map>
 
@@ -166,6 +169,7 @@ void Furniture::SetFurniture(const FurnitureData* piece)
     made->transform()->localPosition({0.0f, 0.0f, 0.0f});
     made->transform()->localEulerAngles({0.0f, 0.0f, 0.0f});
     model = made;
+    AttachScreen(made);
     Slot* place = owner.get();
     if (place != nullptr && place->data() != nullptr && place->data()->type == SlotType::Stairs) {
         // A new stairs piece takes the room's coverings as the old one had them.
@@ -173,6 +177,25 @@ void Furniture::SetFurniture(const FurnitureData* piece)
             room->RepaintStairs();
         }
     }
+}
+
+void Furniture::AttachScreen(engine::GameObject* made)
+{
+    Slot* place = owner.get();
+    if (place == nullptr || place->data() == nullptr || place->data()->type != SlotType::Tv) {
+        return;
+    }
+    for (engine::MeshRenderer* renderer : made->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        for (const std::shared_ptr<engine::Material>& material : renderer->sharedMaterials()) {
+            if (material != nullptr && material->name() == TvUpdater::screenMaterial) {
+                auto* updater = made->AddComponent<TvUpdater>();
+                updater->meshRenderer(renderer);
+                updater->textures(TvUpdater::ShippedTextures());
+                return;
+            }
+        }
+    }
+    engine::Log::Warning("Furniture: the television \"{}\" has no screen to paint", shown->name);
 }
 
 void Furniture::Save()

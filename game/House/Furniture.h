@@ -36,6 +36,8 @@ public:
 
 private:
     engine::Transform* EnsurePoint();
+    // A television's model gets the painter of its screen.
+    void AttachScreen(engine::GameObject* made);
 
     const FurnitureData* shown = nullptr;
     engine::Handle<Slot> owner;

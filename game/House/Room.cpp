@@ -11,9 +11,14 @@
 #include "engine/Tween/Tweens.h"
 #include "game/Data/RoomData.h"
 #include "game/Data/SlotData.h"
+#include "game/House/CameraController.h"
 #include "game/House/Furniture.h"
 #include "game/House/Slot.h"
 #include "game/House/Surface.h"
+#include "game/Pet/Character.h"
+#include "game/Tutorial/TutorialObject.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +121,55 @@ void Room::SetRenderers(bool on)
     for (engine::MeshRenderer* renderer : gameObject()->GetComponentsInChildren<engine::MeshRenderer>()) {
         renderer->enabled(on);
     }
+}
+
+void Room::SetSlot(Slot* slot, SlotInteractionType type, Callback callback)
+{
+    const auto mine = [this](const Slot* candidate) {
+        return std::any_of(built.begin(), built.end(), [candidate](const engine::Handle<Slot>& handle) {
+            return handle.get() == candidate;
+        });
+    };
+    if (slot == nullptr || !mine(slot)) {
+        if (callback) {
+            callback();
+        }
+        return;
+    }
+    CameraController* camera = CameraController::instance();
+    // No callback: the camera travels while the pet walks.
+    camera->Move(slot->transform()->position(), camera->defaultZoom());
+    if (auto* target = slot->gameObject()->GetComponent<TutorialObject>()) {
+        target->Interact(static_cast<int>(type));
+    }
+    engine::Handle<Room> room(this);
+    engine::Handle<Slot> chosen(slot);
+    auto activity = [room, chosen, type, callback = std::move(callback)]() mutable {
+        const auto finish = [room, callback = std::move(callback)] {
+            Room* home = room.get();
+            if (home == nullptr || home->data() == nullptr) {
+                if (callback) {
+                    callback();
+                }
+                return;
+            }
+            CameraController* rig = CameraController::instance();
+            rig->Move(home->data()->position, rig->defaultZoom(), callback);
+        };
+        if (Slot* standing = chosen.get()) {
+            standing->Interact(type, finish);
+        } else {
+            finish();
+        }
+    };
+    engine::Transform* point = slot->walkingPoint();
+    Character* pet = engine::Object::FindFirstObjectOfType<Character>();
+    if (pet == nullptr || point == nullptr) {
+        // A house without its pet (or a slot without its point) goes straight to the activity.
+        activity();
+        return;
+    }
+    pet->Move(MovementMode::Walk, point->position(), point->eulerAngles().y, std::move(activity));
 }
 
 void Room::Show(Callback callback)

@@ -6,6 +6,7 @@
 #include "engine/Scene/Template.h"
 #include "game/Data/RoomWallType.h"
 #include "game/Data/SurfaceType.h"
+#include "game/House/SlotInteractionType.h"
 
 #include <functional>
 #include <vector>
@@ -46,6 +47,11 @@ public:
 
     // Builds the room from its record: slots, the chosen walls, the floor; then hides it.
     void Setup(const RoomData& record);
+    // The whole interaction with one of this room's slots: the camera goes to the slot while the pet
+    // walks to it, the slot's activity (or furniture screen) runs, the camera comes back to the room.
+    // Calls back once the camera is back; at once for a slot of another room.
+    void SetSlot(Slot* slot, SlotInteractionType type, Callback callback);
+
     void Show(Callback callback = {});
     void Hide(Callback callback = {});
 

@@ -9,6 +9,7 @@
 #include "game/Data/SlotData.h"
 #include "game/House/Furniture.h"
 #include "game/House/Room.h"
+#include "game/House/SlotActivity.h"
 
 Room* Slot::room() const
 {
@@ -65,5 +66,14 @@ void Slot::Setup(Room* room, const RoomSlotData& placement)
     }
     if (Furniture* piece = furniture()) {
         piece->Setup(this);
+    }
+}
+
+void Slot::Interact(SlotInteractionType type, std::function<void()> callback)
+{
+    if (type == SlotInteractionType::Edit) {
+        SlotActivity::Edit(*this, std::move(callback));
+    } else {
+        SlotActivity::Run(*this, std::move(callback));
     }
 }

@@ -3,6 +3,9 @@
 
 #include "engine/Scene/Component.h"
 #include "engine/Scene/Handle.h"
+#include "game/House/SlotInteractionType.h"
+
+#include <functional>
 
 namespace engine {
 class BoxCollider;
@@ -21,6 +24,9 @@ class Slot : public engine::Component {
 public:
     // Places and sizes the slot and sets up its furniture. Called by Room::Setup.
     void Setup(Room* owner, const RoomSlotData& placement);
+    // The slot's activity for a tap, its furniture screen for a long press; calls back when it is over
+    // (at once for a slot type without an activity). Room::SetSlot calls it with the pet in place.
+    void Interact(SlotInteractionType type, std::function<void()> callback);
 
     const SlotData* data() const { return record; }
     Room* room() const;

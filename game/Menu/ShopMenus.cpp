@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "game/Menu/ClothMenu.h"
+#include "game/Menu/GiftMenu.h"
 
 void ShopMenus::OpenStore()
 {
@@ -17,5 +18,10 @@ void ShopMenus::OpenStore()
 
 void ShopMenus::OpenGifts()
 {
-    engine::Log::Info("ShopMenus: the gift box is not in this build yet");
+    GiftMenu* gifts = GiftMenu::instance();
+    if (gifts == nullptr) {
+        engine::Log::Info("ShopMenus: there is no gift box in this scene");
+    } else if (!gifts->isOpen()) {
+        gifts->Open();
+    }
 }

@@ -231,6 +231,27 @@ GameMenu* StatusDisplayTemplates::BuildGameMenu(engine::Transform* canvas)
         {-margin, -margin - 150.0f});
     Pin(Icon("Bag", store->transform(), "Icons/Interface/bag")->rectTransform(), {0.5f, 0.5f}, {96.0f, 96.0f},
         {0.0f, 0.0f});
+    // The gift box under the store button: too little room for a third badge beside the avatar, so
+    // the gifts are a round button of their own with the count in a bubble at its corner.
+    engine::Button* gifts =
+        MenuWidgets::CreateButton("GiftsButton", parent, MenuWidgets::light, {150.0f, 150.0f});
+    gifts->gameObject()->GetComponent<engine::Image>()->sprite("Icons/Interface/disc");
+    Pin(gifts->gameObject()->GetComponent<engine::RectTransform>(), {1.0f, 1.0f}, {150.0f, 150.0f},
+        {-margin, -margin - 320.0f});
+    Pin(Icon("Gift", gifts->transform(), "Icons/Interface/gift")->rectTransform(), {0.5f, 0.5f},
+        {110.0f, 110.0f}, {0.0f, 4.0f});
+    engine::Text* giftCount = gifts->gameObject()->GetComponentInChildren<engine::Text>(true);
+    engine::Image* bubble = MenuWidgets::CreateImage("CountBubble", gifts->transform(), MenuWidgets::accent);
+    bubble->sprite("Icons/Interface/disc");
+    bubble->raycastTarget(false);
+    Pin(bubble->rectTransform(), {1.0f, 0.0f}, {70.0f, 70.0f}, {10.0f, -6.0f});
+    giftCount->transform()->SetParent(bubble->transform(), false);
+    MenuWidgets::Stretch(giftCount->rectTransform(), 6.0f);
+    giftCount->fontSize(40);
+    giftCount->color(MenuWidgets::light);
+    giftCount->fontStyle(engine::FontStyle::Bold);
+    wallet->parts({wallet->coinsButton(), wallet->coinsText(), wallet->gemsButton(), wallet->gemsText(),
+                   gifts, giftCount});
 
     // The overall bar under the avatar toggles the panel of the five need bars beneath it.
     constexpr float barWidth = 420.0f;

@@ -279,9 +279,23 @@ def oven(colour, stone=False):
     return parts
 
 
+SCREEN_MATERIAL = "room_furniture_tvScreen"
+
+
+def front_uv(obj):
+    """The whole picture across the screen's front: u along x, v up along z."""
+    xs = [v.co.x for v in obj.data.vertices]
+    zs = [v.co.z for v in obj.data.vertices]
+    layer = obj.data.uv_layers[0] if obj.data.uv_layers else obj.data.uv_layers.new(name="UVMap")
+    for loop in obj.data.loops:
+        co = obj.data.vertices[loop.vertex_index].co
+        layer.data[loop.index].uv = ((co.x - min(xs)) / (max(xs) - min(xs)), (co.z - min(zs)) / (max(zs) - min(zs)))
+
+
 def glow(size, centre):
     """The lit picture: drawn unlit over the dark screen, flat (scale 0) until the set is switched on."""
-    light = pm.material("Screen_On", "#CFEFFF", shader="Unlit")
+    # The game paints this material with the channel's pictures (found by this name), mapped by front_uv.
+    light = pm.material(SCREEN_MATERIAL, "#CFEFFF", shader="Unlit")
     picture = pm.rounded_box("Screen", (size[0], 0.03, size[1]), centre, light, bevel_share=0.02)
     return switched(picture, {"scale": (1, 1, 1), "off_scale": (0.001, 0.001, 0.001)}, centre)
 
@@ -569,7 +583,10 @@ def build(name):
     pm.smart_uv(piece)
     pm.bake_ambient_occlusion(piece, rays=24, distance=0.25)
     for obj, _ in moving:
-        pm.smart_uv(obj)
+        if any(slot.material and slot.material.name == SCREEN_MATERIAL for slot in obj.material_slots):
+            front_uv(obj)
+        else:
+            pm.smart_uv(obj)
         pm.bake_ambient_occlusion(obj, rays=24, distance=0.25)
         obj.parent = piece
         obj.matrix_parent_inverse = piece.matrix_world.inverted()

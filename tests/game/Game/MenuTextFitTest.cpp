@@ -47,14 +47,19 @@
 #include "framework/Menu/User/UserUpdatePasswordMenu.h"
 #include "game/Ads/AdvertisementController.h"
 #include "game/Game/HouseMenus.h"
+#include "game/Menu/BedMenu.h"
 #include "game/Menu/ClothMenu.h"
 #include "game/Menu/ComplementMenu.h"
 #include "game/Menu/FridgeMenu.h"
 #include "game/Menu/GameMenu.h"
+#include "game/Menu/GiftMenu.h"
+#include "game/Menu/GiftRewardMenu.h"
 #include "game/Menu/PlayerMenu.h"
+#include "game/Menu/SeatMenu.h"
 #include "game/Menu/SkinMenu.h"
 #include "game/Menu/SlotMenu.h"
 #include "game/Menu/SurfaceMenu.h"
+#include "game/Menu/TvMenu.h"
 #include "game/Menu/WhiteScreen.h"
 #include "game/Minigames/MinigameMenu.h"
 #include "game/Minigames/MinigameResultMenu.h"
@@ -157,6 +162,15 @@ std::vector<Screen> Screens()
         {"AchievementMenu", {{"", Opens<Orvalis::AchievementMenu>()}}},
         {"GameMenu", {{"", Opens<GameMenu>()}}},
         {"FridgeMenu", {{"", Opens<FridgeMenu>()}}},
+        {"BedMenu",
+         {{"",
+           [] {
+               // Within the advert interval, so the bed opens without an interstitial first.
+               AdvertisementController::instance()->lastAdTime = engine::LocalClock::Now();
+               BedMenu::instance()->Open();
+           }}}},
+        {"SeatMenu", {{"", Opens<SeatMenu>()}}},
+        {"TvMenu", {{"", Opens<TvMenu>()}}},
         {"MinigameMenu", {{"", Opens<MinigameMenu>()}}},
         {"MinigameStartMenu",
          {{"Highway", OpensStart(Minigame::Highway)},
@@ -172,6 +186,8 @@ std::vector<Screen> Screens()
         // With no house here, the slot and covering screens open empty: their texts are the title's.
         {"SlotMenu", {{"", [] { SlotMenu::instance()->Open(nullptr, {}); }}}},
         {"SurfaceMenu", {{"", [] { SurfaceMenu::instance()->Open(nullptr, {}); }}}},
+        {"GiftMenu", {{"", Opens<GiftMenu>()}}},
+        {"GiftRewardMenu", {{"coins", [] { GiftRewardMenu::instance()->RewardCoins(49); }}}},
         {"WhiteScreen", {{"", Opens<WhiteScreen>()}}},
         {"LoadingMenu", {{"", [] { Orvalis::Menu<Orvalis::LoadingMenu>::instance()->Open(); }}}},
         {"SettingsMenu", {{"", Opens<Orvalis::SettingsMenu>()}}},

@@ -10,6 +10,7 @@
 #include "framework/Management/Backend/BackendManager.h"
 #include "framework/Management/Storage/StorageManager.h"
 #include "framework/Management/User/UserManager.h"
+#include "game/Management/DataManager.h"
 #include "game/Management/GameManager.h"
 #include "tests/framework/Support/LiveBackend.h"
 #include "tests/framework/Support/MainThread.h"
@@ -90,6 +91,18 @@ protected:
         achievements->Initialize([answer](Orvalis::InitializationResponse a) { *answer = a; });
         ASSERT_TRUE(Orvalis::test::PumpUntil([answer] { return answer->has_value(); }));
         ASSERT_TRUE((*answer)->success);
+    }
+
+    // The shipped achievements and catalogues, then this player's game record: what a screen of the
+    // house needs before it opens.
+    void StartCataloguesAndGame()
+    {
+        StartAchievements();
+        auto answer = Answer();
+        DataManager::instance()->Initialize([answer](Orvalis::InitializationResponse a) { *answer = a; });
+        ASSERT_TRUE(Orvalis::test::PumpUntil([answer] { return answer->has_value(); }));
+        ASSERT_TRUE((*answer)->success) << (*answer)->error;
+        ASSERT_TRUE(StartGame().success);
     }
 
     // The achievement's value, -1 when there is no such achievement.

@@ -113,9 +113,10 @@ TEST_F(StatusDisplayTest, WalletsShowTheirCountsAndOnlyAGiftsBadgeFollowsGifts)
 {
     const std::size_t giftListeners = GameManager::OnUpdatedGifts.listenerCount();
     ResourcesScreen* withGifts = StatusDisplayTemplates::BuildResourcesScreen(canvas, {0.5f, 0.5f}, true);
-    (void)StatusDisplayTemplates::BuildResourcesScreen(canvas, {0.5f, 0.2f}, false);
+    ResourcesScreen* plain = StatusDisplayTemplates::BuildResourcesScreen(canvas, {0.5f, 0.2f}, false);
     EXPECT_EQ(GameManager::OnUpdatedGifts.listenerCount(), giftListeners + 1) << "only a gifts badge listens";
-    ResourcesScreen* plain = menu->resourcesScreen();
+    // The house's own wallet leads to the gift box.
+    EXPECT_NE(menu->resourcesScreen()->giftsButton(), nullptr);
     // Before the record exists: nothing is drawn or bound, and the status display opens without one.
     withGifts->UpdateResources();
     EXPECT_EQ(withGifts->coinsText()->text(), "");

@@ -35,6 +35,7 @@ void MarkPetForTour()
 void ApplicationInitializer::Start()
 {
     engine::Application::targetFrameRate(frameRate);
+    shown = false;
     Orvalis::ApplicationManager::instance()->Initialize([] {
         // The house scene controller's set-up runs here once it exists; until then the tutorial's records
         // come first, the pet is dressed, the status display opens, the house is built with the pet sent
@@ -70,6 +71,7 @@ void ApplicationInitializer::Start()
                 HouseTour::Join(*ready);
                 ready->SetRoom(RoomType::Home, [] {
                     engine::Log::Info("ApplicationInitializer: the house is shown");
+                    shown = true;
                     TutorialOffer::Ask();
                 });
             });

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "game/CommandLine.h"
 
+#include "game/Game/MenuPreview.h"
+
 #include <CLI/CLI.hpp>
 
 #include <limits>
@@ -31,6 +33,13 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv)
                  "open the settings dialog as soon as the settings are loaded");
     app.add_flag("--show-account", options.showAccount, "open the account screen once start-up has finished");
     app.add_flag("--show-fridge", options.showFridge, "open the fridge once the house is ready to play");
+    app.add_option("--show-menu", options.showMenu,
+                   "open a screen once the house is ready to play: fridge, bath, complements, skins, music, "
+                   "slot:NAME (slot_home_tv) or surface:ROOM:wall|floor (surface:room_kitchen:wall)")
+        ->type_name("SCREEN")
+        ->check([](const std::string& what) {
+            return MenuPreview::IsKnown(what) ? std::string() : "no such screen: " + what;
+        });
     app.add_option("--show-advert", options.showAdvert,
                    "once start-up has finished, ask for a rewarded video or an interstitial")
         ->type_name("KIND")

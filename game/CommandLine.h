@@ -15,6 +15,8 @@ struct CommandLine {
     bool showSettings = false;
     bool showAccount = false;
     bool showFridge = false;
+    // One of the house's screens (see MenuPreview) to open once the house is ready; empty opens none.
+    std::string showMenu;
     // "rewarded" or "interstitial" asks for that advert once start-up has finished; empty asks none.
     std::string showAdvert;
     // A minigame's name ("Highway") opens a round of it on the minigame host once start-up has

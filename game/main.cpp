@@ -19,6 +19,7 @@
 #include "game/Game/AccountPreview.h"
 #include "game/Game/FridgePreview.h"
 #include "game/Game/HouseScene.h"
+#include "game/Game/MenuPreview.h"
 #include "game/Game/SettingsPreview.h"
 #include "game/Minigames/MinigamePreview.h"
 #include "game/Minigames/MinigameScenes.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv)
         options.showAccount ? AccountPreview::OpenAfterStartup() : engine::Subscription{};
     engine::Subscription fridgePreview =
         options.showFridge ? FridgePreview::OpenAfterStartup() : engine::Subscription{};
+    engine::Subscription menuPreview =
+        options.showMenu.empty() ? engine::Subscription{} : MenuPreview::OpenAfterStartup(options.showMenu);
     engine::Subscription advertPreview = options.showAdvert.empty()
                                              ? engine::Subscription{}
                                              : AdvertPreview::ShowAfterStartup(options.showAdvert);

@@ -56,15 +56,16 @@ engine::GameObject* PriceBadge(const std::string& name, engine::Transform* paren
     engine::Image* pill = MenuWidgets::CreateImage(name, parent, badgeFace);
     pill->sprite("Icons/Interface/pill");
     pill->raycastTarget(false);
-    MenuWidgets::Place(pill->rectTransform(), {0.5f, 0.0f}, {130.0f, 64.0f}, offset);
+    MenuWidgets::Place(pill->rectTransform(), {0.5f, 0.0f}, {140.0f, 64.0f}, offset);
     engine::Image* icon = MenuWidgets::CreateImage("Icon", pill->transform(), MenuWidgets::light);
     icon->sprite(sprite);
     icon->raycastTarget(false);
-    MenuWidgets::Place(icon->rectTransform(), {0.0f, 0.5f}, {48.0f, 48.0f}, {34.0f, 0.0f});
-    engine::Text* text = MenuWidgets::CreateText("Amount", pill->transform(), 40, MenuWidgets::light,
+    MenuWidgets::Place(icon->rectTransform(), {0.0f, 0.5f}, {44.0f, 44.0f}, {28.0f, 0.0f});
+    // Four digits fit between the icon and the pill's end.
+    engine::Text* text = MenuWidgets::CreateText("Amount", pill->transform(), 38, MenuWidgets::light,
                                                  engine::Alignment::MiddleCenter, engine::FontStyle::Bold);
     text->raycastTarget(false);
-    MenuWidgets::Place(text->rectTransform(), {0.5f, 0.5f}, {70.0f, 60.0f}, {24.0f, 0.0f});
+    MenuWidgets::Place(text->rectTransform(), {0.5f, 0.5f}, {84.0f, 60.0f}, {25.0f, 0.0f});
     *amount = text;
     return pill->gameObject();
 }
@@ -119,8 +120,8 @@ CatalogueMenuElement::Parts CatalogueMenuTemplate::BuildCard(const std::string& 
     engine::Text* coinsText = nullptr;
     engine::Text* gemsText = nullptr;
     engine::GameObject* coins =
-        PriceBadge("CoinsPrice", row, "Icons/Interface/coin", {-70.0f, 42.0f}, &coinsText);
-    engine::GameObject* gems = PriceBadge("GemsPrice", row, "Icons/Interface/gem", {70.0f, 42.0f}, &gemsText);
+        PriceBadge("CoinsPrice", row, "Icons/Interface/coin", {-71.0f, 42.0f}, &coinsText);
+    engine::GameObject* gems = PriceBadge("GemsPrice", row, "Icons/Interface/gem", {71.0f, 42.0f}, &gemsText);
     return {icon, itemName, shade->gameObject(), coins, coinsText, gems, gemsText, card};
 }
 

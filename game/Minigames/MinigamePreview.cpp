@@ -8,9 +8,12 @@
 #include "framework/Management/User/UserManager.h"
 #include "framework/Menu/InitialLoadingMenu.h"
 #include "framework/Menu/LoadingMenu.h"
+#include "game/House/House.h"
 #include "game/Management/GameManager.h"
+#include "game/Menu/GameMenu.h"
 #include "game/Minigames/MinigameManager.h"
 #include "game/Minigames/MinigameScenes.h"
+#include "game/Pet/Character.h"
 
 engine::Subscription MinigamePreview::PlayAfterStartup(std::string name)
 {
@@ -40,8 +43,31 @@ engine::Subscription MinigamePreview::PlayAfterStartup(std::string name)
         });
 }
 
+void MinigamePreview::ShowHouse(bool shown)
+{
+    for (House* house : engine::Object::FindObjectsOfType<House>(true)) {
+        house->gameObject()->SetActive(shown);
+    }
+    for (Character* pet : engine::Object::FindObjectsOfType<Character>(true)) {
+        pet->gameObject()->SetActive(shown);
+    }
+    if (GameMenu* status = GameMenu::instance()) {
+        if (shown) {
+            status->Open();
+        } else {
+            status->Close();
+        }
+    }
+}
+
 void MinigamePreview::PlayRound(Minigame minigame)
 {
+    // The house stays in view behind the start screen and goes once play begins.
+    static engine::Subscription roundStart;
+    roundStart = MinigameManager::OnInitialize.Add([] {
+        roundStart.Reset();
+        ShowHouse(false);
+    });
     MinigameScenes::Load(minigame, [minigame](bool loaded) {
         auto* host = engine::Object::FindFirstObjectOfType<MinigameManager>();
         if (!loaded || host == nullptr) {
@@ -54,7 +80,9 @@ void MinigamePreview::PlayRound(Minigame minigame)
             MinigameScenes::Unload(minigame, [minigame, response] {
                 if (response == MinigameEndResponse::Restart) {
                     PlayRound(minigame);
+                    return;
                 }
+                ShowHouse(true);
             });
         });
     });

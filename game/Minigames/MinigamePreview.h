@@ -19,4 +19,7 @@ public:
 
 private:
     static void PlayRound(Minigame minigame);
+    // The house's rooms, pet and status display, put away under a round as the city map puts them
+    // away, so the minigame's camera and in-round bar are all the player sees.
+    static void ShowHouse(bool shown);
 };

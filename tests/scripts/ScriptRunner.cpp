@@ -11,8 +11,19 @@
 // starts pibo again once the run before it has ended with status 0, on the same data and backend: the
 // lines after it are the new run's. pibo runs in $XDG_DATA_HOME, so the script's screenshots, pibo's
 // logs (pibo-output.log, then pibo-output-2.log and so on) and the backend's files stay there.
+//
+// "# pibo-env: NAME=VALUE" sets a variable in the run's environment (LANG=es_ES.UTF-8 starts pibo in
+// Spanish).
+// "# guest-record: FILE" (a JSON file beside the script) makes the device a returning guest's: the
+// guest is made on the backend with that saved game before the first run, and pibo signs it in by
+// itself. "# expect-record: POINTER OP VALUE" checks that guest's saved game once the last run has
+// ended: the number at POINTER compared (=, <, >) with VALUE, or a text compared with =. POINTER is a
+// JSON pointer whose steps may also pick an array's element by a field: /rooms/[name=room_home]/wall.
 
 #include "BackendProcess.h"
+#include "engine/Storage/DeviceIdentifier.h"
+#include "engine/Storage/KeyValueStore.h"
+#include "framework/Management/User/UserManager.h"
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
@@ -21,6 +32,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -48,12 +60,21 @@ constexpr auto codeLimit = 60s;
 
 struct Run {
     std::vector<std::string> options;
+    std::vector<std::string> environment;
     std::vector<std::string> lines;
+};
+
+struct RecordCheck {
+    std::string pointer;
+    std::string comparison;
+    std::string value;
 };
 
 struct Script {
     std::vector<Run> runs{1};
     int expectedStatus = 0;
+    std::filesystem::path guestRecord;
+    std::vector<RecordCheck> recordChecks;
 };
 
 std::optional<Script> ReadScript(const std::filesystem::path& file)
@@ -66,6 +87,9 @@ std::optional<Script> ReadScript(const std::filesystem::path& file)
     const std::regex expectation(R"(^#\s*expect-status:\s*(\d+)\s*$)");
     const std::regex options(R"(^#\s*pibo-options:(.*)$)");
     const std::regex nextRun(R"(^#\s*next-run\s*$)");
+    const std::regex environment(R"(^#\s*pibo-env:\s*(\w+=\S*)\s*$)");
+    const std::regex guestRecord(R"(^#\s*guest-record:\s*(\S+)\s*$)");
+    const std::regex expectRecord(R"(^#\s*expect-record:\s*(\S+)\s+([=<>])\s+(.+?)\s*$)");
     std::string line;
     while (std::getline(in, line)) {
         std::smatch match;
@@ -76,6 +100,12 @@ std::optional<Script> ReadScript(const std::filesystem::path& file)
             for (std::string word; words >> word;) {
                 script.runs.back().options.push_back(word);
             }
+        } else if (std::regex_match(line, match, environment)) {
+            script.runs.back().environment.push_back(match[1].str());
+        } else if (std::regex_match(line, match, guestRecord)) {
+            script.guestRecord = file.parent_path() / match[1].str();
+        } else if (std::regex_match(line, match, expectRecord)) {
+            script.recordChecks.push_back({match[1].str(), match[2].str(), match[3].str()});
         } else if (std::regex_match(line, nextRun)) {
             script.runs.emplace_back();
             continue;
@@ -124,9 +154,127 @@ std::optional<std::string> FillCodes(std::string line, const backend::test::Back
     return line;
 }
 
-pid_t StartPibo(const std::filesystem::path& directory, const std::string& output,
-                const std::string& backendUrl, const std::vector<std::string>& options, int* scriptInput)
+// The guest account of this device on the backend, signed in: its token, or empty.
+std::string GuestToken(const backend::test::BackendProcess& server, const std::string& identifier)
 {
+    const backend::test::Reply guest = server.Post("/user/guest", {{"identifier", identifier}});
+    return guest.success ? guest.Data().value("token", "") : std::string();
+}
+
+// Makes the device in `directory` a guest's whose saved game is the JSON in `record`: the identifier
+// in pibo's own store, as pibo keeps it, and the record on the backend under that guest.
+std::optional<std::string> SeedGuest(const std::filesystem::path& directory,
+                                     const std::filesystem::path& record,
+                                     const backend::test::BackendProcess& server)
+{
+    std::ifstream in(record);
+    const nlohmann::json game = nlohmann::json::parse(in, nullptr, false);
+    if (game.is_discarded()) {
+        std::cerr << "script-runner: " << record << " is not a JSON record\n";
+        return std::nullopt;
+    }
+    std::filesystem::create_directories(directory / "pibo");
+    engine::Result<std::unique_ptr<engine::KeyValueStore>> store =
+        engine::KeyValueStore::Open(directory / "pibo" / engine::KeyValueStore::fileName);
+    if (!store) {
+        std::cerr << "script-runner: cannot open pibo's store: " << store.error() << "\n";
+        return std::nullopt;
+    }
+    const std::string identifier = engine::DeviceIdentifier::Get(*store.value());
+    (void)store.value()->SetString(Orvalis::UserManager::identifierKey, identifier);
+    const std::string token = GuestToken(server, identifier);
+    const backend::test::Reply saved = server.Post(
+        "/storage/save", {{"token", token}, {"name", "Game"}, {"type", "GameData"}, {"data", game.dump()}});
+    if (token.empty() || !saved.success) {
+        std::cerr << "script-runner: the guest's saved game could not be stored\n";
+        return std::nullopt;
+    }
+    return identifier;
+}
+
+// The value at a path of `Find` steps: a key, an index, or [FIELD=TEXT] for the array element whose
+// FIELD holds TEXT. Null when nothing is there.
+nlohmann::json Find(const nlohmann::json& root, const std::string& path)
+{
+    const nlohmann::json* at = &root;
+    std::istringstream steps(path);
+    std::string step;
+    std::getline(steps, step, '/'); // the empty text before the first slash
+    while (at != nullptr && std::getline(steps, step, '/')) {
+        const nlohmann::json* next = nullptr;
+        if (step.size() > 2 && step.front() == '[' && step.back() == ']' && at->is_array()) {
+            const std::size_t equals = step.find('=');
+            const std::string field = step.substr(1, equals - 1);
+            const std::string text = step.substr(equals + 1, step.size() - equals - 2);
+            for (const nlohmann::json& element : *at) {
+                if (element.is_object() && element.value(field, "") == text) {
+                    next = &element;
+                    break;
+                }
+            }
+        } else if (at->is_object() && at->contains(step)) {
+            next = &(*at)[step];
+        } else if (at->is_array() && !step.empty() &&
+                   step.find_first_not_of("0123456789") == std::string::npos &&
+                   std::stoul(step) < at->size()) {
+            next = &(*at)[std::stoul(step)];
+        }
+        at = next;
+    }
+    return at != nullptr ? *at : nlohmann::json();
+}
+
+// Compares the guest's saved game on the backend with each check; false (and why) at the first miss.
+bool CheckRecord(const std::vector<RecordCheck>& checks, const std::string& identifier,
+                 const backend::test::BackendProcess& server)
+{
+    const backend::test::Reply loaded = server.Post(
+        "/storage/load", {{"token", GuestToken(server, identifier)}, {"name", "Game"}, {"type", "GameData"}});
+    const nlohmann::json game = nlohmann::json::parse(loaded.data, nullptr, false);
+    if (!loaded.success || game.is_discarded()) {
+        std::cerr << "script-runner: the guest's saved game could not be loaded\n";
+        return false;
+    }
+    for (const RecordCheck& check : checks) {
+        const nlohmann::json found = Find(game, check.pointer);
+        bool held = false;
+        if (found.is_number()) {
+            const double value = std::stod(check.value);
+            const double stored = found.get<double>();
+            held = check.comparison == "="   ? stored == value
+                   : check.comparison == "<" ? stored < value
+                                             : stored > value;
+        } else if (found.is_string()) {
+            held = check.comparison == "=" && found.get<std::string>() == check.value;
+        }
+        if (!held) {
+            std::cerr << "script-runner: the saved game has " << check.pointer << " = " << found.dump()
+                      << ", expected " << check.comparison << " " << check.value << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+pid_t StartPibo(const std::filesystem::path& directory, const std::string& output,
+                const std::string& backendUrl, const Run& run, int* scriptInput)
+{
+    const std::vector<std::string>& options = run.options;
+    // The runner's own environment, with the run's variables in place of any of the same name.
+    std::vector<std::string> variables = run.environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string variable = *entry;
+        const std::string name = variable.substr(0, variable.find('=') + 1);
+        if (std::none_of(run.environment.begin(), run.environment.end(),
+                         [&name](const std::string& set) { return set.starts_with(name); })) {
+            variables.push_back(variable);
+        }
+    }
+    std::vector<char*> envp;
+    for (std::string& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
     const char* binaryDir = std::getenv("PIBO_BINARY_DIR");
     const std::string binary =
         (std::filesystem::path(binaryDir != nullptr ? binaryDir : "build") / "pibo").string();
@@ -149,7 +297,7 @@ pid_t StartPibo(const std::filesystem::path& directory, const std::string& outpu
     posix_spawn_file_actions_adddup2(&actions, 1, 2);
     posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
     pid_t child = -1;
-    if (posix_spawn(&child, binary.c_str(), &actions, nullptr, argv.data(), environ) != 0) {
+    if (posix_spawn(&child, binary.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
         child = -1;
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -225,6 +373,13 @@ int main(int argc, char** argv)
         return 1;
     }
     const std::string backendUrl = "http://127.0.0.1:" + std::to_string(server.port());
+    std::optional<std::string> guest;
+    if (!script->guestRecord.empty()) {
+        guest = SeedGuest(directory, script->guestRecord, server);
+        if (!guest) {
+            return 1;
+        }
+    }
     const Clock::time_point deadline = Clock::now() + runLimit;
     std::optional<int> status;
     std::map<std::string, std::size_t> usedCodes;
@@ -234,8 +389,7 @@ int main(int argc, char** argv)
             directory /
             (run == 0 ? std::string("pibo-output.log") : "pibo-output-" + std::to_string(run + 1) + ".log");
         int input = -1;
-        const pid_t pibo =
-            StartPibo(directory, output.string(), backendUrl, script->runs[run].options, &input);
+        const pid_t pibo = StartPibo(directory, output.string(), backendUrl, script->runs[run], &input);
         if (pibo <= 0) {
             std::cerr << "script-runner: pibo did not start\n";
             return 1;
@@ -267,6 +421,12 @@ int main(int argc, char** argv)
             ShowOutput(output);
             return 1;
         }
+    }
+    if (!script->recordChecks.empty() && (!guest || !CheckRecord(script->recordChecks, *guest, server))) {
+        if (!guest) {
+            std::cerr << "script-runner: expect-record needs a guest-record\n";
+        }
+        return 1;
     }
     std::cout << "script-runner: " << argv[1] << " ended with status " << *status << " as expected\n";
     return 0;

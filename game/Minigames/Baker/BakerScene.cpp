@@ -168,8 +168,10 @@ TEPlayerCharacter* BuildPet(engine::Transform* parent, TESpawn* spawn, const Sou
 
 engine::Vector3 BakerScene::PlacePosition(int first, int second)
 {
-    return boardCentre + engine::Vector3(static_cast<float>(second - 1) * spacing, 0.0f,
-                                         -static_cast<float>(first - 1) * spacing);
+    // Seen from the camera's corner (+x, +z), the screen's right is (-x, +z) and its far side (-x, -z):
+    // the upper right is -x, the lower right +z.
+    return boardCentre + engine::Vector3(-static_cast<float>(first - 1) * spacing, 0.0f,
+                                         static_cast<float>(second - 1) * spacing);
 }
 
 void BakerScene::Build(engine::Scene&)

@@ -18,8 +18,8 @@ public:
 
     static void Build(engine::Scene& scene);
 
-    // The world position of board place [first, second] at height 0. The camera looks from the
-    // corner where the first index falls and the second rises, so a swipe to the upper right raises
-    // the first index and one to the lower right the second.
+    // The world position of board place [first, second] at height 0, laid out so that, seen from the
+    // camera's corner, a swipe to the upper right raises the first index and one to the lower right
+    // the second.
     static engine::Vector3 PlacePosition(int first, int second);
 };

@@ -4,6 +4,8 @@
 // cake that ends the round; and, with the host on a real pibo-backend, what a round pays and that a
 // hop cut short by death pays nothing.
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Platform/Screen.h"
+#include "engine/Render/Camera.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/Image.h"
@@ -16,6 +18,7 @@
 #include "tests/game/Management/GameFixture.h"
 #include "tests/game/Minigames/BakerBoard.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +70,23 @@ protected:
     Place At() const { return {pet->currentSquareX(), pet->currentSquareY()}; }
     float PetHeight() const { return pet->transform()->position().y; }
 };
+
+TEST_F(BakerBoardTest, ThePetHopsTheWayTheFingerSwiped)
+{
+    engine::Screen::SetSize(540, 960);
+    const auto* camera = engine::Object::FindFirstObjectOfType<engine::Camera>();
+    StartWithoutWaves();
+    for (const Place step : {Place{1, 0}, Place{-1, 0}, Place{0, 1}, Place{0, -1}}) {
+        const engine::Vector3 before = camera->WorldToScreenPoint(pet->transform()->position());
+        const engine::Vector2 swipe = SwipeFor(step.x, step.y);
+        Hop(step.x, step.y);
+        const engine::Vector3 after = camera->WorldToScreenPoint(pet->transform()->position());
+        const engine::Vector2 moved{after.x - before.x, after.y - before.y};
+        EXPECT_GT(glm::dot(glm::normalize(moved), swipe), 0.8f)
+            << "swiped " << swipe.x << ", " << swipe.y << " but the pet went " << moved.x << ", " << moved.y;
+        Hop(-step.x, -step.y);
+    }
+}
 
 TEST_F(BakerBoardTest, StepsUpOfTwoNeedTheSkillAndSwipesOffTheBoardDoNothing)
 {

@@ -100,7 +100,7 @@ DeathMenu* PromptMenuTemplates::BuildDeathMenu(engine::Transform* canvas)
 
     engine::Transform* revive = Row("ResurrectRow", panel);
     engine::Button* resurrect =
-        LabelledButton("ResurrectButton", revive, MenuWidgets::accent, {520.0f, 150.0f}, "death_revive");
+        LabelledButton("ResurrectButton", revive, MenuWidgets::accent, {600.0f, 150.0f}, "death_revive");
     engine::Text* priceText = nullptr;
     engine::GameObject* price =
         ShopWidgets::PriceBadge("PriceBadge", resurrect->transform(), "Icons/Interface/gem", &priceText);
@@ -113,7 +113,7 @@ DeathMenu* PromptMenuTemplates::BuildDeathMenu(engine::Transform* canvas)
 
     engine::Transform* again = Row("ResetRow", panel);
     engine::Button* reset =
-        LabelledButton("ResetButton", again, MenuWidgets::secondary, {520.0f, 130.0f}, "death_reset");
+        LabelledButton("ResetButton", again, MenuWidgets::secondary, {600.0f, 130.0f}, "death_reset");
 
     auto* menu = root->AddComponent<DeathMenu>();
     menu->parts({resurrectionPrice, priceText, panel, resurrect, reset});
@@ -125,6 +125,8 @@ EventMenu* PromptMenuTemplates::BuildEventMenu(engine::Transform* canvas)
     engine::GameObject* root = MenuWidgets::CreateMenuObject("EventMenu", canvas);
     engine::RectTransform* panel = Panel(root, {0.5f, 0.5f}, {0.0f, 0.0f});
     engine::Image* logo = Picture("Logo", panel, {260.0f, 260.0f});
+    // A gift until the event in force puts its own logo there.
+    logo->sprite("Icons/Interface/gift");
     auto* logoOfEvent = logo->gameObject()->AddComponent<EventImage>();
     logoOfEvent->type = EventImage::Type::Logo;
     logoOfEvent->image(logo);
@@ -149,9 +151,9 @@ ReviewMenu* PromptMenuTemplates::BuildReviewMenu(engine::Transform* canvas)
     Line("DescriptionText", panel, "review_description", MenuWidgets::bodySize);
     engine::Transform* answers = Row("Answers", panel);
     engine::Button* negative = LabelledButton("NegativeButton", answers, MenuWidgets::secondary,
-                                              {360.0f, 150.0f}, "review_negative");
+                                              {376.0f, 150.0f}, "review_negative");
     engine::Button* positive =
-        LabelledButton("PositiveButton", answers, MenuWidgets::accent, {360.0f, 150.0f}, "review_positive");
+        LabelledButton("PositiveButton", answers, MenuWidgets::accent, {376.0f, 150.0f}, "review_positive");
 
     auto* menu = root->AddComponent<ReviewMenu>();
     menu->parts({panel, positive, negative, reviewLaunch});

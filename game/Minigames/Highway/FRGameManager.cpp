@@ -22,9 +22,20 @@ void FRGameManager::OnDisable()
     started.Reset();
 }
 
+void FRGameManager::Start()
+{
+    // Dressed already behind the start screen, so the road there shows the player's own pet.
+    Dress();
+}
+
 void FRGameManager::OnInitialize()
 {
     _initialized = true;
+    Dress();
+}
+
+void FRGameManager::Dress()
+{
     GameManager* game = GameManager::instance();
     if (body && game->hasGameData()) {
         body->Setup(game->gameData().character.body);

@@ -19,9 +19,11 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void Start() override;
 
 private:
     void OnInitialize();
+    void Dress();
 
     inline static bool _initialized = false;
     engine::Handle<CharacterBody> body;

@@ -2,6 +2,7 @@
 #include "game/Minigames/Highway/HighwayScene.h"
 
 #include "base/Log.h"
+#include "engine/Audio/AudioClip.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Physics/Rigidbody.h"
@@ -83,6 +84,12 @@ FRPlayerCharacter* BuildPet(engine::Transform* root, engine::Transform* rig)
     model->transform()->localScale(engine::Vector3(HighwayScene::petScale));
 
     auto* player = pet->AddComponent<FRPlayerCharacter>();
+    if (engine::Result<std::shared_ptr<engine::AudioClip>> honk =
+            engine::AudioClip::Load("Audio/Highway/honk.ogg")) {
+        player->dieClip = std::move(honk).value();
+    } else {
+        engine::Log::Warning("HighwayScene: no horn for the pet's end: {}", honk.error());
+    }
     player->coinLayer = engine::Physics::LayerBit(HighwayTemplates::coinLayer);
     player->maxHealth = 3;
     player->distanceMove = HighwayTemplates::columnStep;

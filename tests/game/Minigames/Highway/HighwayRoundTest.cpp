@@ -231,12 +231,16 @@ TEST_F(HighwayRoundTest, SidewaysHopsStopAtTheRoadsEdge)
 TEST_F(HighwayRoundTest, CarsTakeHealthAndTheLastOneEndsTheRound)
 {
     Play();
+    // A car driving into the pet where it stands.
+    CarAt({-8.0f, 0.0f, 0.0f}, 8.0f);
+    Frames(32);
+    EXPECT_EQ(pet->currentHealth(), 2);
     // Hopping into a standing car in the next row.
     CarAt({0.0f, 0.0f, 3.0f});
     Tap();
     Frames(2);
-    EXPECT_EQ(pet->currentHealth(), 2);
-    for (int hit = 0; hit < 3; ++hit) {
+    EXPECT_EQ(pet->currentHealth(), 1);
+    for (int hit = 0; hit < 2; ++hit) {
         CarAt(PetAt());
         Frames(3);
     }

@@ -35,6 +35,8 @@ void TimeManager::Initialize(Callback callback)
             std::abs(static_cast<float>(std::chrono::duration<double, std::ratio<60>>(closed).count()));
         const bool sleeping = store.HasKey(sleepingKey) && store.GetInt(sleepingKey) == 1;
         PassTime(minutes, sleeping);
+        engine::Log::Info("TimeManager: {:.0f} minutes since the last save, {}; energy {} of {}", minutes,
+                          sleeping ? "asleep" : "awake", game->energy(), game->maxEnergy());
         // The bed screen of that run is not open in this one: the flag has been used up.
         if (sleeping) {
             SetSleeping(false);

@@ -41,6 +41,9 @@ void BedMenu::Show(Callback callback)
         bar->UpdateState();
     }
     CheckAchievements();
+    if (GameManager::instance()->hasGameData()) {
+        engine::Log::Info("BedMenu: in bed, energy {}", GameManager::instance()->energy());
+    }
     engine::Handle<BedMenu> self(this);
     CareMenuFrame::HideStatusDisplay([self, callback = std::move(callback)]() mutable {
         BedMenu* menu = self.get();
@@ -60,6 +63,9 @@ void BedMenu::Close(Callback callback)
     }
     closing = true;
     TimeManager::instance()->SetSleeping(false);
+    if (GameManager::instance()->hasGameData()) {
+        engine::Log::Info("BedMenu: up again, energy {}", GameManager::instance()->energy());
+    }
     // The energy slept in is the player's: kept even if the game ends before the next minute's save.
     GameManager::instance()->Save();
     engine::Handle<BedMenu> self(this);
@@ -103,7 +109,10 @@ void BedMenu::Exit()
 {
     // The flag stays 1; the save asked here (energy slept in, anything still in its cooldown) is written
     // by the game's quit before the process ends.
-    engine::Log::Info("BedMenu: quitting with the pet asleep");
+    if (GameManager::instance()->hasGameData()) {
+        engine::Log::Info("BedMenu: quitting with the pet asleep, energy {}",
+                          GameManager::instance()->energy());
+    }
     GameManager::instance()->Save();
     Orvalis::ApplicationManager::instance()->Exit();
 }

@@ -1,17 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "game/Minigames/Upstream/CJCoin.h"
 
-#include "engine/App/Time.h"
 #include "engine/Physics/Collider.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
 #include "game/Minigames/Upstream/CJPlayerCharacter.h"
-
-void CJCoin::Update()
-{
-    const engine::Vector3 angles = transform()->localEulerAngles();
-    transform()->localEulerAngles({angles.x, angles.y + spinSpeed * engine::Time::deltaTime(), angles.z});
-}
 
 void CJCoin::OnTriggerEnter(engine::Collider* other)
 {

@@ -105,7 +105,10 @@ engine::GameObject* BuildCoin(engine::Transform* parent)
     auto* collider = root->AddComponent<engine::BoxCollider>();
     collider->size({1.2f, 1.2f, 1.0f});
     collider->isTrigger(true);
-    engine::Model::Load("Models/Upstream/upstream_coin.glb")->Instantiate(root->transform());
+    // Turned a little, so it shows its rim: a coin that does not move costs the physics nothing.
+    engine::GameObject* model =
+        engine::Model::Load("Models/Upstream/upstream_coin.glb")->Instantiate(root->transform());
+    model->transform()->localEulerAngles({0.0f, 25.0f, 0.0f});
     root->AddComponent<CJCoin>();
     return root;
 }

@@ -88,6 +88,18 @@ def finish_piece(parts, name, moving=()):
     return piece
 
 
+def anchor(name, parts):
+    """An empty root named `name` that the clips' moving parts hang from, so the part that breaks
+    away leaves nothing behind."""
+    root = bpy.data.objects.new(name, None)
+    bpy.context.scene.collection.objects.link(root)
+    for obj in parts:
+        pm.smart_uv(obj)
+        pm.bake_ambient_occlusion(obj, rays=24, distance=0.25)
+        obj.parent = root
+    return root
+
+
 class Clip:
     """What pm.annotate_animations records for a clip: its length, loop flag and events."""
 
@@ -123,16 +135,15 @@ def log_spring():
     """A log with a coiled spring and an orange pad on top: the one that throws the pet high."""
     parts = log_parts(LOG_LENGTH, BARK, RINGS, branch=False)
     for i in range(2):
-        parts.append(cylinder(0.32, 0.09, (0, 0, LOG_RADIUS + 0.14 + i * 0.22), "#C8D0DA",
+        parts.append(cylinder(0.4, 0.12, (0, 0, LOG_RADIUS + 0.18 + i * 0.3), "#C8D0DA",
                               "coil", axis="z", vertices=14, bevel=0.3))
-    parts.append(cylinder(0.45, 0.12, (0, 0, LOG_RADIUS + 0.6), ORANGE, "pad", axis="z", vertices=14,
+    parts.append(cylinder(0.6, 0.18, (0, 0, LOG_RADIUS + 0.8), ORANGE, "pad", axis="z", vertices=14,
                           bevel=0.3))
     return finish_piece(parts, "log_spring"), []
 
 
 def log_trap():
     """A rotten log in two halves with a crack between: it gives way under the pet ("break")."""
-    base = box((0.2, 0.2, 0.2), (0, 0, -10), DARK_BARK, "anchor")
     halves = []
     for side, label in ((-1, "L"), (1, "R")):
         parts = log_parts(LOG_LENGTH / 2 - 0.06, DARK_BARK, "#B08A62", prefix=f"half_{label}_",
@@ -146,7 +157,7 @@ def log_trap():
             bpy.ops.object.transform_apply(location=True, rotation=True, scale=True)
         half = pm.join(parts, f"half.{label}")
         halves.append((half, side))
-    piece = finish_piece([base], "log_trap", [h for h, _ in halves])
+    piece = anchor("log_trap", [h for h, _ in halves])
     frames = 24
     for half, side in halves:
         keyed(half, "break", [
@@ -165,14 +176,15 @@ def log_one_use():
                          segments=1))
     parts.append(cylinder(LOG_RADIUS + 0.03, 0.35, (-0.45, 0, 0), MOSS, "moss", vertices=14, bevel=0.2))
     body = finish_piece(parts, "body")
-    anchor = finish_piece([box((0.2, 0.2, 0.2), (0, 0, -10), BIRCH, "anchor")], "log_one_use", [body])
+    root = anchor("log_one_use", [])
+    body.parent = root
     frames = 30
     keyed(body, "fall", [
         (0, (0, 0, 0), (0, 0, 0), 1.0),
         (8, (0, 0, -0.3), (0, 12, 0), 1.0),
         (frames, (0.4, 0, -5.0), (0, 40, 0), 0.9),
     ])
-    return anchor, [Clip("fall", frames)]
+    return root, [Clip("fall", frames)]
 
 
 def log_moving():
@@ -263,6 +275,9 @@ def bank():
     parts.append(box((24.2, 3.1, 0.35), (0, 0, -0.05), MOSS, "moss", bevel=0.2))
     for x in (-9, -4, 3, 8):
         parts.append(ball((0.9, 0.7, 0.45), (x, 1.0, 0.1), "#A7AEBB", "pebble", level=1))
+    parts.append(box((24.1, 3.05, 0.6), (0, 0, -0.65), "#6F7787", "wet_band", bevel=0.1, segments=1))
+    for i, x in enumerate((-10, -6.5, -2, 2.5, 6, 9.5)):
+        parts.append(ball((1.3, 0.5, 0.9), (x, 1.5, -2.4 - 2.2 * (i % 3)), "#6A7282", "stone", level=1))
     return finish_piece(parts, "bank"), []
 
 

@@ -4,6 +4,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/App/Time.h"
 #include "engine/Core/Random.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Render/ParticleEmitter.h"
 #include "engine/Routine/Routines.h"
 #include "engine/Routine/Waits.h"
@@ -40,6 +41,7 @@ void CJPlatform::Update()
     if (type == Type::Moving) {
         position.x += movementDirection * slideSpeed * engine::Time::deltaTime();
         self->position(position);
+        BumpIntoRowMates();
     }
     if (std::abs(position.x) > edge && movementCooldown <= 0.0f) {
         movementDirection = -movementDirection;
@@ -58,9 +60,44 @@ void CJPlatform::Update()
 
 void CJPlatform::OnCollisionEnter(const engine::Collision&)
 {
+    Bump();
+}
+
+void CJPlatform::Bump()
+{
     movementDirection = -movementDirection;
     if (type == Type::Moving) {
         MirrorBody();
+    }
+}
+
+void CJPlatform::BumpIntoRowMates()
+{
+    // Logs have no bodies of their own (nothing pushes them), so the physics reports no contact
+    // between two of them: a sliding log looks for the logs of its row itself.
+    const auto* own = gameObject()->GetComponent<engine::BoxCollider>();
+    engine::Transform* parent = transform()->parent();
+    if (own == nullptr || parent == nullptr) {
+        return;
+    }
+    const engine::Vector3 here = transform()->position();
+    for (engine::Transform* child : parent->children()) {
+        auto* other = child->gameObject()->GetComponent<CJPlatform>();
+        const auto* box = child->gameObject()->GetComponent<engine::BoxCollider>();
+        if (other == nullptr || other == this || box == nullptr || other->isLogBroken ||
+            !child->gameObject()->activeInHierarchy()) {
+            continue;
+        }
+        const engine::Vector3 there = child->position();
+        const float dx = there.x - here.x;
+        const bool overlapping = std::abs(there.y - here.y) < (own->size().y + box->size().y) / 2.0f &&
+                                 std::abs(dx) < (own->size().x + box->size().x) / 2.0f;
+        // Only while heading into it: once turned, the two part without bumping again.
+        if (overlapping && dx * movementDirection > 0.0f) {
+            Bump();
+            other->Bump();
+            return;
+        }
     }
 }
 

@@ -13,8 +13,9 @@ class Transform;
 class CJMapGenerator;
 
 // One log of the waterfall: what the pet does when it lands on it is decided by its `type`; a
-// Moving log slides from side to side, OneUse and Trap logs break once, and every log goes once the
-// camera has left it 20 below. A child of the map generator, which made it from a template.
+// Moving log slides from side to side and turns back at the edges and at the other logs of its row,
+// OneUse and Trap logs break once, and every log goes once the camera has left it 20 below. A child of
+// the map generator, which made it from a template.
 class CJPlatform : public engine::Component {
 public:
     enum class Type { Normal = 0, Trap = 1, Spring = 2, OneUse = 3, Moving = 4 };
@@ -51,6 +52,10 @@ protected:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
+    // What a contact does: the log turns back (a sliding one also swings its body round).
+    void Bump();
+    // A sliding log meeting another log of its row bumps it, as a contact would.
+    void BumpIntoRowMates();
     // The log turns the other way into the water, as if it had swung round.
     void MirrorBody();
     CJMapGenerator* generator() const;

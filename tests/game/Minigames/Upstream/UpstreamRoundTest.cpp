@@ -246,7 +246,7 @@ TEST_F(UpstreamRoundTest, OneUseLogBreaksAfterItsBounceAndTrapLetsThePetThrough)
     EXPECT_NEAR(pet->transform()->position().y, 15.0f, 1.5f);
 }
 
-TEST_F(UpstreamRoundTest, MovingLogSlidesTurnsAtTheEdgeAndGoesBelowTheCamera)
+TEST_F(UpstreamRoundTest, MovingLogSlidesTurnsAtTheEdgeAndAtARowMateAndGoesBelowTheCamera)
 {
     StartEmpty();
     CJPlatform* moving = PlaceLog(movingLog, {9.0f, 30.0f, 0.0f});
@@ -261,6 +261,14 @@ TEST_F(UpstreamRoundTest, MovingLogSlidesTurnsAtTheEdgeAndGoesBelowTheCamera)
     Step(1.0f, frame);
     EXPECT_LT(moving->transform()->position().x, 10.0f);
     EXPECT_LT(moving->movementDirection, 0.0f) << "and not again on its way back";
+
+    // A log of its row turns it back, as a contact would, and it does not slide through.
+    PlaceLog(normalLog, {0.0f, 30.0f, 0.0f});
+    moving->transform()->position({-6.0f, 30.0f, 0.0f});
+    moving->movementDirection = 1.0f;
+    Step(2.0f, frame);
+    EXPECT_LT(moving->movementDirection, 0.0f);
+    EXPECT_LT(moving->transform()->position().x, -3.3f);
 
     moving->transform()->position({0.0f, cameraY() - CJPlatform::destroyBelow, 0.0f});
     Step(frame, frame);

@@ -9,6 +9,7 @@
 #include "engine/Render/MeshRenderer.h"
 #include "engine/Render/Texture.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Storage/KeyValueStore.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
@@ -22,7 +23,9 @@
 #include "game/Menu/TvMenu.h"
 #include "game/Menu/TvMenuState.h"
 #include "game/Menu/TvUpdater.h"
+#include "game/Tutorial/TutorialManager.h"
 #include "tests/game/Management/GameFixture.h"
+#include "tests/game/Tutorial/TutorialScene.h"
 
 namespace {
 
@@ -173,6 +176,28 @@ TEST_F(RestMenusTest, QuittingFromBedKeepsThePetAsleepAndWritesWhatItSleptIn)
     std::optional<GameData> stored = Stored();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->character.energy.value, slept);
+}
+
+TEST_F(RestMenusTest, DuringTheTourTheBedCannotQuitTheGame)
+{
+    (void)engine::KeyValueStore::Default().DeleteKey(TutorialManager::key);
+    TutorialManager* tour = TutorialManager::instance();
+    tour->tutorialAssets({tutorial::testing::MakeStep("tour")});
+    tour->Setup();
+    tour->LoadTutorial("tour");
+    ASSERT_TRUE(tour->isTutorial());
+    for (bool touring : {true, false}) {
+        SCOPED_TRACE(touring ? "during the tour" : "after it");
+        if (!touring) {
+            tour->CompleteTutorial();
+        }
+        bed->Open();
+        WaitFor([this] { return Ready(bed); });
+        EXPECT_EQ(Button(bed, "ExitButton")->interactable(), !touring);
+        bed->Close();
+        WaitFor([this] { return !bed->isOpen(); });
+    }
+    EXPECT_FALSE(engine::Application::isQuitting());
 }
 
 TEST_F(RestMenusTest, TheSeatClosesOnceWithItsButton)

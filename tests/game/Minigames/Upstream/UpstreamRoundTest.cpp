@@ -197,12 +197,16 @@ TEST_F(UpstreamRoundTest, BouncesReachTenOnALogAndThirtyFiveOnASpring)
         if (platform->type == CJPlatform::Type::Moving) {
             platform->movementDirection = 0.0f;
         }
+        // The camera follows a spring's throw far enough for the log to go below it.
+        const engine::Handle<engine::GameObject> placed = platform->gameObject();
         Drop({0.0f, 31.5f, 0.0f}, -1.0f);
         ASSERT_TRUE(StepUntilBounce(1.0f)) << c.log;
         EXPECT_EQ(pet->CheckSpringBoost(), c.spring);
         // The physics step's integration loses a little under half a step of speed.
         EXPECT_NEAR(RiseFrom(landedAt), c.rise, 0.6f) << c.log;
-        engine::Object::Destroy(platform->gameObject());
+        if (engine::GameObject* left = placed.get()) {
+            engine::Object::Destroy(left);
+        }
         Step(frame, frame);
     }
     EXPECT_FALSE(pet->isDead);

@@ -11,6 +11,7 @@
 #include "framework/Menu/NotificationMenuTemplate.h"
 #include "framework/Menu/SettingsMenuTemplate.h"
 #include "framework/Menu/User/UserMenuTemplates.h"
+#include "game/Menu/BathMenuTemplate.h"
 #include "game/Menu/CatalogueMenuTemplate.h"
 #include "game/Menu/ClothMenuTemplate.h"
 #include "game/Menu/ComplementMenuTemplate.h"
@@ -31,6 +32,7 @@ engine::Canvas* HouseMenus::Build()
     StatusDisplayTemplates::BuildGameMenu(menus);
     // The care menus, opened from the house over the pet.
     BuildFridgeMenu(menus);
+    BuildBathMenu(menus);
     RestMenuTemplates::BuildBedMenu(menus);
     RestMenuTemplates::BuildSeatMenu(menus);
     RestMenuTemplates::BuildTvMenu(menus);

@@ -12,6 +12,7 @@
 #include "game/House/Room.h"
 #include "game/House/Slot.h"
 #include "game/House/Surface.h"
+#include "game/Menu/BathMenu.h"
 #include "game/Menu/ComplementMenu.h"
 #include "game/Menu/FridgeMenu.h"
 #include "game/Menu/GameMenu.h"
@@ -44,6 +45,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& Screens()
 {
     static const std::map<std::string, std::function<void()>, std::less<>> screens{
         {"fridge", [] { FridgeMenu::instance()->Open(); }},
+        {"bath", [] { BathMenu::instance()->Open(); }},
         {"complements", [] { ComplementMenu::instance()->Open(); }},
         {"skins", [] { SkinMenu::instance()->Open(); }},
         {"music", [] { PlayerMenu::instance()->Open(); }},

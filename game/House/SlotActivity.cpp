@@ -11,6 +11,7 @@
 #include "game/House/Furniture.h"
 #include "game/House/Room.h"
 #include "game/House/Slot.h"
+#include "game/Menu/BathMenu.h"
 #include "game/Menu/BedMenu.h"
 #include "game/Menu/ClothMenu.h"
 #include "game/Menu/ComplementMenu.h"
@@ -87,6 +88,12 @@ void OpenScreen(Screen screen, Callback closed)
     case Screen::Fridge:
         if (FridgeMenu* fridge = FridgeMenu::instance()) {
             fridge->Open(std::move(closed));
+            return;
+        }
+        break;
+    case Screen::Bath:
+        if (BathMenu* bath = BathMenu::instance()) {
+            bath->Open(std::move(closed));
             return;
         }
         break;

@@ -47,6 +47,7 @@
 #include "framework/Menu/User/UserUpdatePasswordMenu.h"
 #include "game/Ads/AdvertisementController.h"
 #include "game/Game/HouseMenus.h"
+#include "game/Menu/BathMenu.h"
 #include "game/Menu/BedMenu.h"
 #include "game/Menu/ClothMenu.h"
 #include "game/Menu/ComplementMenu.h"
@@ -162,6 +163,7 @@ std::vector<Screen> Screens()
         {"AchievementMenu", {{"", Opens<Orvalis::AchievementMenu>()}}},
         {"GameMenu", {{"", Opens<GameMenu>()}}},
         {"FridgeMenu", {{"", Opens<FridgeMenu>()}}},
+        {"BathMenu", {{"", Opens<BathMenu>()}}},
         {"BedMenu",
          {{"",
            [] {

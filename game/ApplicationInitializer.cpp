@@ -12,7 +12,9 @@
 #include "game/Game/PetStartup.h"
 #include "game/House/House.h"
 #include "game/House/Room.h"
+#include "game/Menu/EventMenu.h"
 #include "game/Menu/GameMenu.h"
+#include "game/Menu/ReviewMenu.h"
 #include "game/Pet/Character.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/Tutorial/TutorialObject.h"
@@ -30,6 +32,24 @@ void MarkPetForTour()
     }
 }
 
+// The seasonal event's announcement when it is due, then one closing question: the tour while it was
+// never finished nor declined, else the review prompt on its launch.
+void AskStartPrompts()
+{
+    const auto closing = [] {
+        if (!TutorialOffer::Ask()) {
+            if (ReviewMenu* review = ReviewMenu::instance()) {
+                (void)review->Open();
+            }
+        }
+    };
+    if (EventMenu* event = EventMenu::instance()) {
+        event->Open(closing);
+    } else {
+        closing();
+    }
+}
+
 } // namespace
 
 void ApplicationInitializer::Start()
@@ -39,14 +59,15 @@ void ApplicationInitializer::Start()
     Orvalis::ApplicationManager::instance()->Initialize([] {
         // The house scene controller's set-up runs here once it exists; until then the tutorial's records
         // come first, the pet is dressed, the status display opens, the house is built with the pet sent
-        // to the living room, and the tutorial is offered last, once the house is shown.
+        // to the living room, and the event's announcement and the tutorial's offer (or the review prompt)
+        // come last, once the house is shown.
         engine::Log::Info("ApplicationInitializer: start-up finished");
         TutorialManager::instance()->Setup();
         MarkPetForTour();
         const bool hasHouse = engine::Object::FindFirstObjectOfType<House>() != nullptr;
         PetStartup::Setup([hasHouse] {
             if (!hasHouse) {
-                TutorialOffer::Ask();
+                AskStartPrompts();
             }
         });
         if (GameMenu* status = GameMenu::instance()) {
@@ -72,7 +93,7 @@ void ApplicationInitializer::Start()
                 ready->SetRoom(RoomType::Home, [] {
                     engine::Log::Info("ApplicationInitializer: the house is shown");
                     shown = true;
-                    TutorialOffer::Ask();
+                    AskStartPrompts();
                 });
             });
         }

@@ -5,6 +5,7 @@
 #include "engine/App/Application.h"
 #include "engine/App/FramePhase.h"
 #include "engine/Audio/AudioDevice.h"
+#include "engine/Platform/LocalClock.h"
 #include "engine/Platform/PlatformServices.h"
 #include "engine/Render/GLRenderer.h"
 #include "engine/Render/LightRig.h"
@@ -21,9 +22,11 @@
 #include "game/Game/HouseScene.h"
 #include "game/Game/MenuPreview.h"
 #include "game/Game/SettingsPreview.h"
+#include "game/Menu/ShopMenus.h"
 #include "game/Minigames/MinigamePreview.h"
 #include "game/Minigames/MinigameScenes.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -39,6 +42,15 @@ int main(int argc, char** argv)
     if (engine::Status chosen = Orvalis::BackendManager::ChooseServer(backend); !chosen) {
         engine::Log::Error("main: no backend to use: {}", chosen.error());
         return 2;
+    }
+    if (options.localTime) {
+        const auto start = options.localTime->ToLocalSeconds();
+        const auto began = std::chrono::steady_clock::now();
+        engine::LocalClock::SetSource([start, began] {
+            const auto passed =
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+            return engine::DateTime::FromLocalSeconds(start + passed);
+        });
     }
     engine::Application::targetFrameRate(ApplicationInitializer::frameRate);
     engine::EventSystem::Install();
@@ -66,6 +78,7 @@ int main(int argc, char** argv)
         options.showFridge ? FridgePreview::OpenAfterStartup() : engine::Subscription{};
     engine::Subscription menuPreview =
         options.showMenu.empty() ? engine::Subscription{} : MenuPreview::OpenAfterStartup(options.showMenu);
+    ShopMenus::storeOpensWardrobe(options.storeOpensWardrobe);
     engine::Subscription advertPreview = options.showAdvert.empty()
                                              ? engine::Subscription{}
                                              : AdvertPreview::ShowAfterStartup(options.showAdvert);

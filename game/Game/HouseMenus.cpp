@@ -17,8 +17,11 @@
 #include "game/Menu/ComplementMenuTemplate.h"
 #include "game/Menu/FridgeMenuTemplate.h"
 #include "game/Menu/GiftMenuTemplate.h"
+#include "game/Menu/PromptMenuTemplates.h"
 #include "game/Menu/RestMenuTemplates.h"
 #include "game/Menu/StatusDisplayTemplates.h"
+#include "game/Menu/StoreMenuTemplate.h"
+#include "game/Menu/SupermarketMenuTemplate.h"
 #include "game/Minigames/MinigameMenuTemplates.h"
 #include "game/Tutorial/SettingsResetTutorialButtonTemplate.h"
 #include "game/Tutorial/TutorialMenu.h"
@@ -52,6 +55,14 @@ engine::Canvas* HouseMenus::Build()
     // The gift box over the house; the reveal over the box.
     BuildGiftMenu(menus);
     BuildGiftRewardMenu(menus);
+    // The shops: the coin store opens from the wallet of any screen, the supermarket's among them.
+    BuildSupermarketMenu(menus);
+    BuildStoreMenu(menus);
+    // The set moments of the house: the event's announcement and the review prompt at start-up, and the
+    // death screen, which the reset's question covers.
+    PromptMenuTemplates::BuildEventMenu(menus);
+    PromptMenuTemplates::BuildReviewMenu(menus);
+    PromptMenuTemplates::BuildDeathMenu(menus);
     Orvalis::BuildAchievementNotificationMenu(menus);
     StatusDisplayTemplates::BuildWhiteScreen(menus);
     StatusDisplayTemplates::BuildLoadingMenu(menus);

@@ -4,6 +4,7 @@
 #include "game/House/HouseTemplate.h"
 #include "game/Menu/RestMenuTemplates.h"
 #include "game/Menu/TvMenu.h"
+#include "game/Pet/CharacterDeath.h"
 #include "game/Pet/CharacterStateScreen.h"
 #include "game/Pet/CharacterTemplate.h"
 #include "game/Pet/PetModelTemplate.h"
@@ -28,6 +29,7 @@
 #include "game/Management/AchievementReward.h"
 #include "game/Management/EventManager.h"
 #include "game/Management/InputManager.h"
+#include "game/Menu/DeathMenu.h"
 #include "game/Menu/SurfaceMenu.h"
 #include "game/Minigames/MinigameManager.h"
 #include "game/Tutorial/TutorialAsset.h"
@@ -85,6 +87,9 @@ void BuildHouseWithPet()
         engine::Object::Instantiate(engine::Template::Find(CharacterTemplate::templateName), nullptr);
     pet->transform()->position({0.0f, 0.0f, -1.0f});
     pet->transform()->localScale(engine::Vector3(HouseTemplate::petScale));
+    if (auto* death = pet->GetComponentInChildren<CharacterDeath>()) {
+        death->deathScreen(DeathMenu::DeathScreen());
+    }
     engine::Camera* camera = CameraController::instance()->cameraObject();
     if (auto* bubble = pet->GetComponentInChildren<CharacterStateScreen>();
         bubble != nullptr && camera != nullptr) {

@@ -14,11 +14,13 @@
 #include "game/House/Surface.h"
 #include "game/Menu/BathMenu.h"
 #include "game/Menu/ComplementMenu.h"
+#include "game/Menu/EventMenu.h"
 #include "game/Menu/FridgeMenu.h"
 #include "game/Menu/GameMenu.h"
 #include "game/Menu/PlayerMenu.h"
 #include "game/Menu/SkinMenu.h"
 #include "game/Menu/SlotMenu.h"
+#include "game/Menu/SupermarketMenu.h"
 #include "game/Menu/SurfaceMenu.h"
 
 #include <functional>
@@ -37,8 +39,11 @@ bool HouseReady()
 {
     GameMenu* display = GameMenu::instance();
     Orvalis::MessageMenu* dialog = Orvalis::MessageMenu::instance();
+    // The seasonal event's announcement comes before that dialog.
+    EventMenu* announcement = EventMenu::instance();
     return ApplicationInitializer::houseShown() && display != nullptr && display->isOpen() &&
-           display->canvasGroup()->interactable() && (dialog == nullptr || !dialog->isOpen());
+           display->canvasGroup()->interactable() && (dialog == nullptr || !dialog->isOpen()) &&
+           (announcement == nullptr || !announcement->isOpen());
 }
 
 const std::map<std::string, std::function<void()>, std::less<>>& Screens()
@@ -49,6 +54,7 @@ const std::map<std::string, std::function<void()>, std::less<>>& Screens()
         {"complements", [] { ComplementMenu::instance()->Open(); }},
         {"skins", [] { SkinMenu::instance()->Open(); }},
         {"music", [] { PlayerMenu::instance()->Open(); }},
+        {"supermarket", [] { SupermarketMenu::instance()->Open(); }},
     };
     return screens;
 }

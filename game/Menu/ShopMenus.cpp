@@ -2,17 +2,19 @@
 #include "game/Menu/ShopMenus.h"
 
 #include "base/Log.h"
+#include "framework/Menu/MenuBase.h"
 #include "game/Menu/ClothMenu.h"
 #include "game/Menu/GiftMenu.h"
+#include "game/Menu/StoreMenu.h"
 
 void ShopMenus::OpenStore()
 {
-    // The clothes catalogue stands in for the store until the store is in the house scene.
-    ClothMenu* clothes = ClothMenu::instance();
-    if (clothes == nullptr) {
-        engine::Log::Info("ShopMenus: the store is not in this build yet");
-    } else if (!clothes->isOpen()) {
-        clothes->Open();
+    Orvalis::MenuBase* shop = wardrobe ? static_cast<Orvalis::MenuBase*>(ClothMenu::instance())
+                                       : static_cast<Orvalis::MenuBase*>(StoreMenu::instance());
+    if (shop == nullptr) {
+        engine::Log::Info("ShopMenus: the store is not in this build");
+    } else if (!shop->isOpen()) {
+        shop->Open();
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/App/Window.h"
 #include "engine/Input/Input.h"
 #include "engine/Platform/Culture.h"
+#include "engine/Platform/LocalClock.h"
 #include "engine/Platform/PlatformServices.h"
 #include "engine/Platform/Screen.h"
 #include "engine/Render/Bitmap.h"
@@ -70,6 +71,8 @@ protected:
         }
         // A player who has had the tour, so its offer does not stand in the way of what a test plays.
         (void)engine::KeyValueStore::Default().SetInt(TutorialManager::key, 1);
+        // A day outside the seasonal events, so no announcement stands in the way either.
+        engine::LocalClock::SetSource([] { return engine::DateTime{2026, 6, 15, 12, 0, 0}; });
         engine::Screen::SetSize(width, height);
         engine::EventSystem::Install();
         poll = engine::Application::AddPhaseHook(engine::FramePhase::Input,
@@ -82,6 +85,7 @@ protected:
         engine::Input::Reset();
         engine::EventSystem::Uninstall();
         poll.Reset();
+        engine::LocalClock::SetSource({});
         (void)Orvalis::BackendManager::ChooseServer(std::nullopt);
         if (window != nullptr) {
             renderer.reset();

@@ -75,6 +75,8 @@ TEST_F(HouseSceneTest, StartsUpBehindTheProgressScreenAndFinishes)
     (void)engine::KeyValueStore::Default().DeleteKey(Orvalis::UserManager::identifierKey);
     (void)engine::KeyValueStore::Default().DeleteKey(TutorialManager::key);
     engine::LogCapture log;
+    // A day outside the seasonal events, so no announcement comes before the question.
+    engine::LocalClock::SetSource([] { return engine::DateTime{2026, 6, 15, 12, 0, 0}; });
     HouseScene::Register();
     engine::SceneManager::LoadSceneAdditive(HouseScene::buildIndex);
     bool progressShown = false;
@@ -106,6 +108,7 @@ TEST_F(HouseSceneTest, StartsUpBehindTheProgressScreenAndFinishes)
               "Welcome! Would you like a quick tour of Pibo's house?");
     ASSERT_NE(Orvalis::LoadingMenu::instance(), nullptr);
     EXPECT_FALSE(Orvalis::LoadingMenu::instance()->isOpen());
+    engine::LocalClock::SetSource(nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/Ads/AdvertScreenTemplate.h"
 #include "engine/App/Window.h"
+#include "engine/Data/AssetCatalogue.h"
 #include "engine/Data/StringTables.h"
 #include "engine/Platform/LocalClock.h"
 #include "engine/Render/FontTextMeasure.h"
@@ -15,6 +16,7 @@
 #include "engine/Render/GLRenderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Object.h"
+#include "engine/Storage/KeyValueStore.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
@@ -47,18 +49,25 @@
 #include "framework/Menu/User/UserUpdatePasswordMenu.h"
 #include "game/Ads/AdvertisementController.h"
 #include "game/Game/HouseMenus.h"
+#include "game/Management/EventManager.h"
+#include "game/Management/TimeManager.h"
 #include "game/Menu/BathMenu.h"
 #include "game/Menu/BedMenu.h"
 #include "game/Menu/ClothMenu.h"
 #include "game/Menu/ComplementMenu.h"
+#include "game/Menu/DeathMenu.h"
+#include "game/Menu/EventMenu.h"
 #include "game/Menu/FridgeMenu.h"
 #include "game/Menu/GameMenu.h"
 #include "game/Menu/GiftMenu.h"
 #include "game/Menu/GiftRewardMenu.h"
 #include "game/Menu/PlayerMenu.h"
+#include "game/Menu/ReviewMenu.h"
 #include "game/Menu/SeatMenu.h"
 #include "game/Menu/SkinMenu.h"
 #include "game/Menu/SlotMenu.h"
+#include "game/Menu/StoreMenu.h"
+#include "game/Menu/SupermarketMenu.h"
 #include "game/Menu/SurfaceMenu.h"
 #include "game/Menu/TvMenu.h"
 #include "game/Menu/WhiteScreen.h"
@@ -129,6 +138,30 @@ std::function<void()> OpensResult(int score, int coins, int gems, int gifts)
     };
 }
 
+// The announcement of the shipped event in force on `day`, shown again however often it was before.
+std::function<void()> OpensEvent(engine::DateTime day)
+{
+    return [day] {
+        EventManager* events = EventManager::instance();
+        if (events->eventType() == EventType::None) {
+            std::vector<EventAsset> definitions;
+            const engine::Result<std::vector<engine::Asset>> assets =
+                engine::AssetCatalogue::Default().LoadNow("EventAsset");
+            ASSERT_TRUE(assets) << assets.error();
+            for (const engine::Asset& asset : assets.value()) {
+                definitions.push_back(EventAsset::Read(asset));
+            }
+            engine::LocalClock::Source previous = engine::LocalClock::SetSource([day] { return day; });
+            events->eventAssets(definitions);
+            engine::LocalClock::SetSource(std::move(previous));
+        }
+        ASSERT_NE(events->eventAsset(), nullptr);
+        (void)engine::KeyValueStore::Default().DeleteKey(
+            EventMenu::KeyFor(events->eventAsset()->name, engine::LocalClock::Now().year));
+        EventMenu::instance()->Open();
+    };
+}
+
 std::vector<Screen> Screens()
 {
     std::vector<Screen> screens = {
@@ -188,6 +221,18 @@ std::vector<Screen> Screens()
         // With no house here, the slot and covering screens open empty: their texts are the title's.
         {"SlotMenu", {{"", [] { SlotMenu::instance()->Open(nullptr, {}); }}}},
         {"SurfaceMenu", {{"", [] { SurfaceMenu::instance()->Open(nullptr, {}); }}}},
+        // With no game loaded here, the shops open without rows: their texts are the title's.
+        {"SupermarketMenu", {{"", Opens<SupermarketMenu>()}}},
+        {"StoreMenu", {{"", Opens<StoreMenu>()}}},
+        {"DeathMenu", {{"", Opens<DeathMenu>()}}},
+        {"EventMenu", {{"Christmas", OpensEvent({2026, 12, 15, 12, 0, 0})}}},
+        {"ReviewMenu",
+         {{"",
+           [] {
+               (void)engine::KeyValueStore::Default().SetInt(TimeManager::countKey,
+                                                             ReviewMenu::instance()->count());
+               (void)ReviewMenu::instance()->Open();
+           }}}},
         {"GiftMenu", {{"", Opens<GiftMenu>()}}},
         {"GiftRewardMenu", {{"coins", [] { GiftRewardMenu::instance()->RewardCoins(49); }}}},
         {"WhiteScreen", {{"", Opens<WhiteScreen>()}}},

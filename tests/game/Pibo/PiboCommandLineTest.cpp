@@ -17,7 +17,8 @@ TEST(PiboCommandLine, HelpListsEveryOption)
     const PiboRun run = RunPibo({"--help"}, {});
     ASSERT_EQ(run.exitCode, 0) << run.log;
     for (const char* option : {"--backend", "--frames", "--screenshot", "--hold-startup", "--show-settings",
-                               "--show-account", "--show-fridge", "--test-scene", "--script"}) {
+                               "--show-account", "--show-fridge", "--show-menu", "--store-opens-wardrobe",
+                               "--local-time", "--test-scene", "--script"}) {
         EXPECT_NE(run.log.find(option), std::string::npos) << option << " is not in\n" << run.log;
     }
 }
@@ -35,6 +36,8 @@ TEST(PiboCommandLine, ABadOptionExitsWithTwoAndSaysWhy)
         {{"--no-such-option"}, "--no-such-option"},
         {{"--backend", "ftp://example.com"}, "backend"},
         {{"--script", "/no/such/script"}, "cannot open the script /no/such/script"},
+        {{"--local-time", "2026-02-30T10:00"}, "--local-time"},
+        {{"--local-time", "15/06/2026 10:00"}, "--local-time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.front());

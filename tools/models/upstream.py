@@ -3,7 +3,8 @@
 # bounces on (plain, spring, trap, one-use, moving), the coin, the bird and the waterfall behind them.
 # A log lies along x with its top at y = 0.45 over its origin, so the game's box collider (3.4 x 0.9)
 # matches it. The game's camera looks along +Z, so what faces it is at Blender +y (glTF -Z): the
-# bird's eye, the waterfall's foam; the bird flies towards Blender -x, which is right on screen. The trap and one-use logs carry a "break" / "fall" clip, the bird a looping "fly".
+# bird's eye, the waterfall's foam. The engine mirrors x on the way in, so Blender -x is right on
+# screen: the bird's beak points that way, as it flies before any turn. The trap and one-use logs carry a "break" / "fall" clip, the bird a looping "fly".
 # Run by tools/make-models.
 import math
 import os
@@ -69,9 +70,9 @@ def log_parts(length, bark, rings, prefix="", x=0.0, radius=LOG_RADIUS, branch=T
     return parts
 
 
-def finish_piece(parts, name, moving=()):
-    """Joins `parts` into one mesh named `name`, bakes its occlusion, and parents the `moving` parts
-    (each already one object) to it so clips can drive them by name."""
+def finish_piece(parts, name, moving=(), distance=0.25):
+    """Joins `parts` into one mesh named `name`, bakes its occlusion (over creases of `distance`),
+    and parents the `moving` parts (each already one object) to it so clips can drive them by name."""
     bpy.ops.object.select_all(action="DESELECT")
     for part in parts:
         bpy.context.view_layer.objects.active = part
@@ -79,7 +80,7 @@ def finish_piece(parts, name, moving=()):
         bpy.ops.object.transform_apply(location=True, rotation=True, scale=True)
     piece = pm.join(parts, name)
     pm.smart_uv(piece)
-    pm.bake_ambient_occlusion(piece, rays=24, distance=0.25)
+    pm.bake_ambient_occlusion(piece, rays=24, distance=distance)
     for obj in moving:
         pm.smart_uv(obj)
         pm.bake_ambient_occlusion(obj, rays=24, distance=0.25)
@@ -208,33 +209,33 @@ def coin():
 
 
 def bird():
-    """A round red bird flying towards Blender -x (right on screen): body, belly, beak, eye, tail, and two
-    wings that flap ("fly", looping)."""
+    """A round red bird seen from its side, flying towards Blender -x (right on screen): body, a
+    cream belly, beak, eye, tail, and two wings on its back that flap ("fly", looping)."""
     parts = [
-        ball((0.55, 0.45, 0.45), (0, 0, 0), RED, "body"),
-        ball((0.38, 0.3, 0.3), (-0.12, 0.2, -0.12), "#F6E7C8", "belly"),
+        ball((0.55, 0.4, 0.42), (0, 0, 0), RED, "body"),
+        ball((0.35, 0.26, 0.22), (-0.1, 0.16, -0.2), "#F6E7C8", "belly"),
         cylinder(0.16, 0.3, (-0.62, 0, 0.02), YELLOW, "beak", vertices=10, top=0.02, bevel=0.2),
-        ball((0.13, 0.06, 0.15), (-0.32, 0.38, 0.14), CREAM, "eye_white", level=1),
-        ball((0.07, 0.04, 0.08), (-0.36, 0.42, 0.14), NAVY, "eye", level=1),
+        ball((0.12, 0.08, 0.13), (-0.3, 0.33, 0.16), CREAM, "eye_white", level=1),
+        ball((0.06, 0.04, 0.07), (-0.34, 0.4, 0.16), NAVY, "eye", level=1),
         ball((0.25, 0.12, 0.08), (0.6, 0, 0.12), "#B8433A", "tail", level=1, rotation=(0, 25, 0)),
     ]
-    body = finish_piece(parts, "bird")
+    body = finish_piece(parts, "bird", distance=0.06)
     wings = []
     for side, label in ((-1, "L"), (1, "R")):
-        wing = ball((0.3, 0.45, 0.07), (0, side * 0.45, 0.1), "#B8433A", f"wing.{label}", level=1)
+        wing = ball((0.34, 0.3, 0.06), (0.05, side * 0.3, 0.3), "#B8433A", f"wing.{label}", level=1)
         wing.name = f"wing.{label}"
         wings.append((wing, side))
     for wing, _ in wings:
         pm.smart_uv(wing)
-        pm.bake_ambient_occlusion(wing, rays=16, distance=0.2)
+        pm.bake_ambient_occlusion(wing, rays=16, distance=0.06)
         wing.parent = body
         wing.matrix_parent_inverse = body.matrix_world.inverted()
     frames = 12
     for wing, side in wings:
         keyed(wing, "fly", [
-            (0, tuple(wing.location), (side * 35, 0, 0), 1.0),
-            (frames // 2, tuple(wing.location), (side * -30, 0, 0), 1.0),
-            (frames, tuple(wing.location), (side * 35, 0, 0), 1.0),
+            (0, tuple(wing.location), (side * -40, 0, 0), 1.0),
+            (frames // 2, tuple(wing.location), (side * 25, 0, 0), 1.0),
+            (frames, tuple(wing.location), (side * -40, 0, 0), 1.0),
         ])
     return body, [Clip("fly", frames, loop=True)]
 

@@ -11,7 +11,8 @@ class RoomSwipe;
 
 // A player's own swipes in the house: each changes the room the way the swipe leads, while no tour
 // runs. During the tour the tour's swipe steps alone move the pet, through the same room change, so a
-// swipe made between steps cannot take the pet away from what the tour shows. Lives on the house.
+// swipe made between steps cannot take the pet away from what the tour shows. Drags on a care menu or a
+// screen over the house change no room. Lives on the house.
 class HouseSwipes : public engine::Component {
 public:
     void house(House& value);
@@ -23,6 +24,10 @@ protected:
     void OnDisable() override;
 
 private:
+    // The house is what the finger was on: the status display shows over it and no screen is under
+    // the finger.
+    static bool HouseInView();
+
     std::shared_ptr<RoomSwipe> swipe;
     engine::Subscription swipes;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "game/Menu/GiftRewardMenu.h"
 
+#include "base/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Routine/Routines.h"
 #include "engine/Routine/Waits.h"
@@ -183,6 +184,7 @@ engine::Routine GiftRewardMenu::OpenCoroutine(Reveal reveal)
         co_return;
     }
     reveal();
+    engine::Log::Info("GiftRewardMenu: revealed {}", icon->sprite());
     icon->color(engine::Color::White());
     giftLoadAudioSource.Stop();
     Orvalis::AudioManager::instance()->PlaySfx(rewardAudio);

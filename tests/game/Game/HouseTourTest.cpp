@@ -19,6 +19,8 @@
 #include "game/House/Surface.h"
 #include "game/Management/DataManager.h"
 #include "game/Management/InputManager.h"
+#include "game/Menu/GameMenu.h"
+#include "game/Menu/StatusDisplayTemplates.h"
 #include "game/Tutorial/TutorialAsset.h"
 #include "game/Tutorial/TutorialManager.h"
 #include "game/Tutorial/TutorialMenu.h"
@@ -179,6 +181,24 @@ TEST_F(HouseTourTest, ASwipeStepOutToTheMissingCityEndsTheTourAndFreesTheSwipes)
     InputManager::OnDeltaDrag.Raise({1.0f, 0.0f});
     Step(3.0f);
     EXPECT_EQ(Shown(), RoomType::Kitchen) << "a free swipe changes the room again";
+}
+
+TEST_F(HouseTourTest, ADragOnACareMenuChangesNoRoom)
+{
+    (void)engine::KeyValueStore::Default().SetInt(TutorialManager::key, 1);
+    HouseTour::Join(*house);
+    GameMenu* status =
+        StatusDisplayTemplates::BuildGameMenu(Orvalis::MenuWidgets::CreateCanvas("MenuCanvas")->transform());
+    // A care menu has hidden the status display: the soap or the food is being dragged over the pet.
+    InputManager::OnDeltaDrag.Raise({1.0f, 0.0f});
+    Step(3.0f);
+    EXPECT_EQ(Shown(), RoomType::Home);
+
+    status->Open();
+    Step(1.0f);
+    InputManager::OnDeltaDrag.Raise({1.0f, 0.0f});
+    Step(3.0f);
+    EXPECT_EQ(Shown(), RoomType::Kitchen) << "with the house in view, a swipe changes the room";
 }
 
 } // namespace

@@ -13,7 +13,9 @@
 #include "game/Minigames/Baker/TEPInterface.h"
 #include "game/Minigames/Baker/TEPickup.h"
 #include "game/Minigames/Baker/TEScore.h"
+#include "game/Minigames/Baker/TETrap.h"
 #include "game/Minigames/MinigameManager.h"
+#include "game/Minigames/MinigameScenes.h"
 #include "game/Pet/CharacterAnimator.h"
 #include "tests/game/Management/GameFixture.h"
 #include "tests/game/Minigames/BakerBoard.h"
@@ -258,6 +260,32 @@ TEST_F(BakerBoardTest, APickupRisesWithItsPedestalAndTheTwelfthIsFollowedByACoin
     }
     EXPECT_EQ(pet->scoreToCoin(), TEPlayerCharacter::leastScoreToCoin);
     EXPECT_EQ(coins(), 8u);
+}
+
+TEST(BakerScene, UnloadedMidWaveAndLoadedAgainStartsClean)
+{
+    engine::Application::Reset();
+    engine::SceneManager::Register(MinigameScenes::BuildIndex(Minigame::Baker), "Baker", BakerScene::Build);
+    for (int round = 0; round < 2; ++round) {
+        engine::SceneManager::LoadSceneAdditive(MinigameScenes::BuildIndex(Minigame::Baker));
+        BakerBoard::Frames(BakerBoard::frame * 2);
+        auto* pet = engine::Object::FindFirstObjectOfType<TEPlayerCharacter>();
+        ASSERT_NE(pet, nullptr);
+        EXPECT_FALSE(TEGameManager::initialized()) << "a new scene waits for the host";
+        pet->gameObject()->GetComponent<engine::BoxCollider>()->enabled(false);
+        MinigameManager::OnInitialize.Raise();
+        // Cakes falling, pickups on the board, the wave's routine waiting between cakes.
+        // The second wave's first cake is falling.
+        BakerBoard::Frames(3.0f);
+        const auto traps = engine::Object::FindObjectsOfType<TETrap>();
+        ASSERT_TRUE(
+            std::any_of(traps.begin(), traps.end(), [](const TETrap* trap) { return !trap->landed(); }));
+        engine::SceneManager::UnloadScene(MinigameScenes::BuildIndex(Minigame::Baker));
+        BakerBoard::Frames(2.0f);
+        EXPECT_EQ(engine::Object::FindFirstObjectOfType<TEPlayerCharacter>(), nullptr);
+        EXPECT_FALSE(TEGameManager::initialized());
+    }
+    engine::Application::Reset();
 }
 
 // The host on a real pibo-backend: what the round pays, and what it must not.

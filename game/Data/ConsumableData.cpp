@@ -3,6 +3,7 @@
 
 #include "base/Log.h"
 #include "game/Data/ConsumableAsset.h"
+#include "game/Management/DataManager.h"
 #include "game/Management/GameManager.h"
 
 #include <algorithm>
@@ -83,4 +84,19 @@ bool ConsumableData::Use() const
     }
     game->Save();
     return true;
+}
+
+std::vector<const ConsumableData*> ConsumableData::Owned(ConsumableType kind)
+{
+    std::vector<const ConsumableData*> owned;
+    const DataManager* data = DataManager::instance();
+    if (data == nullptr || !data->consumables) {
+        return owned;
+    }
+    for (const ConsumableData& consumable : data->consumables->Get()) {
+        if (consumable.type == kind && consumable.Amount() > 0) {
+            owned.push_back(&consumable);
+        }
+    }
+    return owned;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <vector>
+
 #include "game/Data/ConsumableType.h"
 #include "game/Data/PurchasableEntityData.h"
 
@@ -21,6 +23,8 @@ struct ConsumableData : PurchasableEntityData {
     // Spends one unit on the pet: each need changes through GameManager's clamping setters, then the
     // stock goes down by one and a save is asked. False, changing nothing, with no unit in stock.
     bool Use() const;
+    // The consumables of `kind` with units in stock, in catalogue order; empty before the catalogue loads.
+    static std::vector<const ConsumableData*> Owned(ConsumableType kind);
     // Makes sure the stock entry exists (at 0); saves nothing.
     void FixData() const;
 

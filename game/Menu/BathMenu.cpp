@@ -155,21 +155,6 @@ void BathMenu::BindButtons(Callback callback)
     });
 }
 
-std::vector<const ConsumableData*> BathMenu::OwnedSoaps()
-{
-    std::vector<const ConsumableData*> owned;
-    const DataManager* data = DataManager::instance();
-    if (data == nullptr || !data->consumables) {
-        return owned;
-    }
-    for (const ConsumableData& consumable : data->consumables->Get()) {
-        if (consumable.type == ConsumableType::Soap && consumable.Amount() > 0) {
-            owned.push_back(&consumable);
-        }
-    }
-    return owned;
-}
-
 void BathMenu::GetConsumable(int listDirection)
 {
     engine::Image* picture = soapPicture.get();
@@ -177,7 +162,7 @@ void BathMenu::GetConsumable(int listDirection)
     if (picture == nullptr || icon == nullptr) {
         return;
     }
-    const std::vector<const ConsumableData*> owned = OwnedSoaps();
+    const std::vector<const ConsumableData*> owned = ConsumableData::Owned(ConsumableType::Soap);
     const bool any = !owned.empty();
     icon->enabled(any);
     if (auto* trigger = icon->gameObject()->GetComponent<engine::EventTrigger>()) {
@@ -295,7 +280,7 @@ void BathMenu::OnSoapConsumed()
 {
     GameManager* game = GameManager::instance();
     if (cleaningCompleted && game->hygiene() < game->maxHygiene()) {
-        const std::vector<const ConsumableData*> owned = OwnedSoaps();
+        const std::vector<const ConsumableData*> owned = ConsumableData::Owned(ConsumableType::Soap);
         if (current >= 0 && current < static_cast<int>(owned.size())) {
             CheckAchievements();
             owned[static_cast<std::size_t>(current)]->Use();

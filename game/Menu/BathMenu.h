@@ -76,7 +76,6 @@ protected:
     void Update() override;
 
 private:
-    static std::vector<const ConsumableData*> OwnedSoaps();
     void GetConsumable(int listDirection);
     void CheckAchievements();
     void BindButtons(Callback callback);

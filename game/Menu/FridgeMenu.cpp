@@ -102,21 +102,6 @@ void FridgeMenu::BindButtons(Callback callback)
     }
 }
 
-std::vector<const ConsumableData*> FridgeMenu::OwnedFoods()
-{
-    std::vector<const ConsumableData*> owned;
-    DataManager* data = DataManager::instance();
-    if (!data->consumables) {
-        return owned;
-    }
-    for (const ConsumableData& consumable : data->consumables->Get()) {
-        if (consumable.type == ConsumableType::Food && consumable.Amount() > 0) {
-            owned.push_back(&consumable);
-        }
-    }
-    return owned;
-}
-
 void FridgeMenu::GetConsumable(int listDirection)
 {
     engine::Image* picture = foodImage.get();
@@ -125,7 +110,7 @@ void FridgeMenu::GetConsumable(int listDirection)
     }
     auto* icon = picture->gameObject()->GetComponent<Orvalis::DraggableObject>();
     auto* trigger = picture->gameObject()->GetComponent<engine::EventTrigger>();
-    const std::vector<const ConsumableData*> owned = OwnedFoods();
+    const std::vector<const ConsumableData*> owned = ConsumableData::Owned(ConsumableType::Food);
     const bool any = !owned.empty();
     if (icon != nullptr) {
         icon->enabled(any);
@@ -163,7 +148,7 @@ void FridgeMenu::OnFoodConsumed(Orvalis::DroppableObject& zone)
     }
     GameManager* game = GameManager::instance();
     if (game->food() < game->maxFood()) {
-        const std::vector<const ConsumableData*> owned = OwnedFoods();
+        const std::vector<const ConsumableData*> owned = ConsumableData::Owned(ConsumableType::Food);
         if (current >= 0 && current < static_cast<int>(owned.size())) {
             CheckAchievements();
             owned[static_cast<std::size_t>(current)]->Use();

@@ -47,8 +47,6 @@ public:
     void parts(const Parts& value);
 
 private:
-    // The owned foods, fresh from the catalogue each time: catalogue order, stock above 0.
-    static std::vector<const ConsumableData*> OwnedFoods();
     void GetConsumable(int listDirection);
     void CheckAchievements();
     void BindButtons(Callback callback);
